@@ -1,0 +1,20 @@
+#pragma once
+// The system clock and the free-memory figure, both settable by tests.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/dos_time.h"
+
+namespace lisdor {
+
+// Local date and time now, or the test clock when one is set.
+DateTime Now();
+// Sets (or with nullopt clears) the fixed time that Now returns.
+void SetTestClock(std::optional<DateTime> t);
+
+// Free heap in bytes as the start-up memory check sees it; the test figure when one is set.
+int64_t FreeHeapBytes();
+void SetTestFreeHeap(std::optional<int64_t> bytes);
+
+}  // namespace lisdor

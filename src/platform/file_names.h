@@ -1,0 +1,22 @@
+#pragma once
+// File names in the current folder, looked up without regard to case, as on DOS.
+
+#include <string>
+#include <string_view>
+
+namespace lisdor {
+
+// The name of the entry of the current folder that equals name without regard to ASCII case;
+// name itself when there is none (so that a file created later gets that spelling).
+std::string ResolveName(std::string_view name);
+
+// Renames old_name to new_name (both resolved); a file of the new name is replaced. DOS result code.
+int RenameFile(std::string_view old_name, std::string_view new_name);
+
+// Erases the file. DOS result code.
+int EraseFile(std::string_view name);
+
+// True when the file exists and its owner write bit is off (the DOS read-only attribute).
+bool IsReadOnly(std::string_view name);
+
+}  // namespace lisdor

@@ -1,0 +1,2 @@
+// Entry of lisdor-tool, the headless command line.
+int main() { return 0; }
