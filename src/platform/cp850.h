@@ -13,8 +13,11 @@ char32_t Cp850ToUnicode(uint8_t byte);
 // The byte that shows the Unicode character, or '?' when code page 850 has none.
 uint8_t UnicodeToCp850(char32_t c);
 
+// Converts a code page 850 text to UTF-8: tab, LF, form feed and CR pass as themselves,
+// every other byte as the character it shows.
 std::string Cp850ToUtf8(std::string_view cp850);
-// Converts a UTF-8 text (the program's sources) to code page 850.
+// Converts a UTF-8 text (the program's sources) to code page 850; a character code page 850
+// lacks and a broken sequence each give '?'.
 std::string Utf8ToCp850(std::string_view utf8);
 
 // Plain ASCII stand-in for a byte, for terminals without UTF-8: accents dropped (é -> e),

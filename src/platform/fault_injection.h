@@ -13,6 +13,10 @@ enum class FileOp { Open, Create, Read, Write, Close, Rename, Erase };
 void InjectFault(FileOp op, int code, int skip = 0);
 void ClearFaults();
 
+// RecordFile, TextReader, RenameFile and EraseFile ask before each operation (Reset,
+// ResetRead and TextReader::Open are Open, Rewrite is Create, TextReader::ReadLine is Read and
+// a Read fault there is fatal). A faulted operation does nothing, except that Close still
+// gives the handle back.
 // Used by the file operations: the code to fail with, or 0 to go on normally.
 int TakeFault(FileOp op);
 

@@ -10,7 +10,12 @@ namespace lisdor {
 // name itself when there is none (so that a file created later gets that spelling).
 std::string ResolveName(std::string_view name);
 
-// Renames old_name to new_name (both resolved); a file of the new name is replaced. DOS result code.
+// True for a name of the current folder itself: not empty, no '/', not "." or "..".
+// The file operations refuse any other name with 5.
+bool IsPlainName(std::string_view name);
+
+// Renames old_name to new_name (both resolved); a file of the new name is replaced. DOS result
+// code.
 int RenameFile(std::string_view old_name, std::string_view new_name);
 
 // Erases the file. DOS result code.

@@ -46,6 +46,7 @@ class RecordFile {
 };
 
 // DOS packed date-time of the named file's last write, or 0 when it cannot be opened.
+// Looks at the file only, so it never takes an injected fault.
 uint32_t FileStamp(std::string_view name);
 
 }  // namespace lisdor

@@ -1,0 +1,188 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_result.h"
+#include "platform/dos_time.h"
+#include "platform/fault_injection.h"
+#include "platform/file_names.h"
+
+namespace lisdor {
+namespace {
+
+uint32_t StampOf(const struct stat& st) {
+  tm local{};
+  time_t mtime = st.st_mtime;
+  if (localtime_r(&mtime, &local) == nullptr) return 0;
+  DateTime t;
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  return PackDosStamp(t);
+}
+
+// A name the file operations accept and its spelling in the current folder, or 5.
+int Resolve(std::string_view name, std::string& resolved) {
+  if (!IsPlainName(name)) return kDosAccessDenied;
+  resolved = ResolveName(name);
+  return kDosOk;
+}
+
+// Gives the handle back, flushing written data first; the result is the first failure.
+int CloseHandle(int fd, bool written) {
+  int result = kDosOk;
+  if (written && fsync(fd) != 0) result = DosResultFromErrno(errno);
+  if (close(fd) != 0 && result == kDosOk && errno != EINTR) result = DosResultFromErrno(errno);
+  return result;
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) CloseHandle(fd_, written_);
+}
+
+int RecordFile::Reset(std::string_view name, size_t recordSize) {
+  if (int fault = TakeFault(FileOp::Open)) return fault;
+  if (fd_ >= 0) {
+    CloseHandle(fd_, written_);
+    fd_ = -1;
+  }
+  std::string resolved;
+  if (int rc = Resolve(name, resolved)) return rc;
+  struct stat st {};
+  if (stat(resolved.c_str(), &st) != 0) return DosResultFromErrno(errno);
+  // The owner write bit stands for the DOS read-only attribute, whoever runs the program.
+  if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return kDosAccessDenied;
+  int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return DosResultFromErrno(errno);
+  fd_ = fd;
+  recordSize_ = recordSize == 0 ? 1 : recordSize;
+  written_ = false;
+  name_ = resolved;
+  return kDosOk;
+}
+
+int RecordFile::ResetRead(std::string_view name, size_t recordSize) {
+  if (int fault = TakeFault(FileOp::Open)) return fault;
+  if (fd_ >= 0) {
+    CloseHandle(fd_, written_);
+    fd_ = -1;
+  }
+  std::string resolved;
+  if (int rc = Resolve(name, resolved)) return rc;
+  int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return DosResultFromErrno(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return kDosAccessDenied;
+  }
+  fd_ = fd;
+  recordSize_ = recordSize == 0 ? 1 : recordSize;
+  written_ = false;
+  name_ = resolved;
+  return kDosOk;
+}
+
+int RecordFile::Rewrite(std::string_view name, size_t recordSize, unsigned mode) {
+  if (int fault = TakeFault(FileOp::Create)) return fault;
+  if (fd_ >= 0) {
+    CloseHandle(fd_, written_);
+    fd_ = -1;
+  }
+  std::string resolved;
+  if (int rc = Resolve(name, resolved)) return rc;
+  // A read-only file is not overwritten, as on DOS, even when root could.
+  struct stat st {};
+  if (stat(resolved.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
+    return kDosAccessDenied;
+  }
+  int fd =
+      open(resolved.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) return DosResultFromErrno(errno);
+  fd_ = fd;
+  recordSize_ = recordSize == 0 ? 1 : recordSize;
+  written_ = true;  // the truncation itself must reach the disk on close
+  name_ = resolved;
+  return kDosOk;
+}
+
+int RecordFile::Read(void* buf, size_t count, size_t* bytesRead) {
+  if (bytesRead != nullptr) *bytesRead = 0;
+  if (int fault = TakeFault(FileOp::Read)) return fault;
+  if (fd_ < 0) return kDosFileNotOpen;
+  const size_t wanted = count * recordSize_;
+  auto* out = static_cast<char*>(buf);
+  size_t got = 0;
+  while (got < wanted) {
+    ssize_t n = read(fd_, out + got, wanted - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (bytesRead != nullptr) *bytesRead = got;
+      return DosResultFromErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (bytesRead != nullptr) *bytesRead = got;
+  return got < wanted ? kDosReadPastEnd : kDosOk;
+}
+
+int RecordFile::Write(const void* buf, size_t count) {
+  if (int fault = TakeFault(FileOp::Write)) return fault;
+  if (fd_ < 0) return kDosFileNotOpen;
+  const size_t wanted = count * recordSize_;
+  const auto* in = static_cast<const char*>(buf);
+  size_t done = 0;
+  written_ = true;
+  while (done < wanted) {
+    ssize_t n = write(fd_, in + done, wanted - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosResultFromErrno(errno);
+    }
+    // A write that stores nothing means the disk has no room left.
+    if (n == 0) return kDosDiskFull;
+    done += static_cast<size_t>(n);
+  }
+  return kDosOk;
+}
+
+int RecordFile::Close() {
+  if (fd_ < 0) {
+    TakeFault(FileOp::Close);
+    return kDosFileNotOpen;
+  }
+  // Even a failed close gives the handle back, as DOS did.
+  const int fault = TakeFault(FileOp::Close);
+  const int result = CloseHandle(fd_, written_ && fault == kDosOk);
+  fd_ = -1;
+  written_ = false;
+  return fault != kDosOk ? fault : result;
+}
+
+int RecordFile::GetStamp(uint32_t& stamp) const {
+  if (fd_ < 0) return kDosFileNotOpen;
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return DosResultFromErrno(errno);
+  stamp = StampOf(st);
+  return kDosOk;
+}
+
+uint32_t FileStamp(std::string_view name) {
+  if (!IsPlainName(name)) return 0;
+  struct stat st {};
+  if (stat(ResolveName(name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+  return StampOf(st);
+}
+
+}  // namespace lisdor

@@ -1,0 +1,79 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/cp850.h"
+#include "support/temp_folder.h"
+
+namespace lisdor {
+namespace {
+
+// Puts a folder first on PATH for one test and restores PATH afterwards.
+class PathOverride {
+ public:
+  explicit PathOverride(const std::string& path) {
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathOverride() {
+    if (old_) {
+      setenv("PATH", old_->c_str(), 1);
+    } else {
+      unsetenv("PATH");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// A stand-in spooler that copies what it receives into a file of the test folder.
+void WriteStandIn(const test::TempFolder& folder, const std::string& body) {
+  const std::string script = (folder.path() / "bin" / "lp").string();
+  mkdir((folder.path() / "bin").c_str(), 0700);
+  test::WriteFile(script, "#!/bin/sh\n" + body);
+  chmod(script.c_str(), 0700);
+}
+
+TEST(Printer, SendsUtf8ToTheSpooler) {
+  test::TempFolder folder;
+  const std::string out = (folder.path() / "printed").string();
+  WriteStandIn(folder, "cat > '" + out + "'\n");
+  PathOverride path((folder.path() / "bin").string() + ":/usr/bin:/bin");
+
+  Printer p;
+  ASSERT_EQ(p.Open(), 0);
+  EXPECT_EQ(p.Write(Utf8ToCp850("    Façade État\r\n")), 0);
+  EXPECT_EQ(p.Write("\f"), 0);
+  EXPECT_EQ(p.Close(), 0);
+  EXPECT_EQ(test::ReadFile(out), "    Façade État\r\n\f");
+}
+
+TEST(Printer, FailsWithoutSpooler) {
+  test::TempFolder folder;
+  PathOverride path("");
+  Printer p;
+  EXPECT_NE(p.Open(), 0);
+  EXPECT_NE(p.Write("x"), 0);
+  EXPECT_NE(p.Close(), 0);
+}
+
+TEST(Printer, ReportsAFailedSpooler) {
+  test::TempFolder folder;
+  WriteStandIn(folder, "exit 3\n");
+  PathOverride path((folder.path() / "bin").string() + ":/usr/bin:/bin");
+  Printer p;
+  ASSERT_EQ(p.Open(), 0);
+  // The spooler may already have gone: a broken pipe is an error code, never a signal.
+  std::string page(1 << 20, 'x');
+  p.Write(page);
+  EXPECT_NE(p.Close(), 0);
+}
+
+}  // namespace
+}  // namespace lisdor
