@@ -1,2 +1,4 @@
 // Entry of lisdor: builds the application, runs it, ends with its exit status.
-int main() { return 0; }
+#include "shell/program.h"
+
+int main(int argc, char** argv) { return lisdor::RunProgram(argc, argv); }

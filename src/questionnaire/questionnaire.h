@@ -27,8 +27,8 @@ struct QuestionPage {
   uint16_t firstLine = 0;
   uint16_t lastLine = 0;
   PageKind kind = PageKind::Title;
-  uint8_t firstItem = 0, lastItem = 0;          // chapter page
-  uint16_t firstSymptom = 0, lastSymptom = 0;   // symptom page
+  uint8_t firstItem = 0, lastItem = 0;         // chapter page
+  uint16_t firstSymptom = 0, lastSymptom = 0;  // symptom page
 };
 
 struct ChapterItem {
@@ -71,5 +71,9 @@ Questionnaire& TheQuestionnaire();
 
 // Releases the line texts and the index (shutdown).
 void FreeQuestionnaire(Questionnaire& q);
+// Releases the line texts and empties pages, items and symptoms; the index stays.
+void ClearQuestionLines(Questionnaire& q);
+// Releases the entry texts and empties the index.
+void ClearSymptomIndex(SymptomIndex& index);
 
 }  // namespace lisdor

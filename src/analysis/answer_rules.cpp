@@ -1,0 +1,60 @@
+#include "analysis/answer_rules.h"
+
+#include "analysis/profile_vector.h"
+
+namespace lisdor {
+
+void ExclusivePair(CaseProfile& answers, int a, int b) {
+  if (SignedAnswer(answers[a]) < 0 && SignedAnswer(answers[b]) > 0) answers[a] = 0;
+  if (SignedAnswer(answers[b]) < 0 && SignedAnswer(answers[a]) > 0) answers[b] = 0;
+}
+
+void Implication(CaseProfile& answers, int a, int b) {
+  const int va = SignedAnswer(answers[a]);
+  if (va > 0 && SignedAnswer(answers[b]) < va) answers[b] = answers[a];
+}
+
+namespace {
+
+enum class Rule { Pair, Implies };
+struct AnswerRule {
+  Rule kind;
+  int a, b;
+};
+
+constexpr AnswerRule kRules[] = {
+    {Rule::Pair, 1, 2},        {Rule::Pair, 3, 4},        {Rule::Pair, 5, 6},
+    {Rule::Pair, 10, 11},      {Rule::Pair, 15, 16},      {Rule::Pair, 40, 41},
+    {Rule::Pair, 47, 49},      {Rule::Pair, 48, 50},      {Rule::Pair, 53, 66},
+    {Rule::Pair, 54, 55},      {Rule::Pair, 56, 57},      {Rule::Pair, 62, 64},
+    {Rule::Pair, 63, 65},      {Rule::Implies, 68, 67},   {Rule::Implies, 69, 67},
+    {Rule::Implies, 70, 67},   {Rule::Implies, 71, 67},   {Rule::Implies, 72, 67},
+    {Rule::Implies, 73, 67},   {Rule::Implies, 74, 67},   {Rule::Pair, 98, 99},
+    {Rule::Pair, 142, 143},    {Rule::Pair, 144, 145},    {Rule::Implies, 141, 140},
+    {Rule::Implies, 140, 139}, {Rule::Implies, 150, 149}, {Rule::Implies, 153, 152},
+    {Rule::Implies, 154, 152}, {Rule::Implies, 155, 152}, {Rule::Implies, 155, 148},
+    {Rule::Pair, 158, 159},    {Rule::Pair, 167, 168},    {Rule::Pair, 170, 171},
+    {Rule::Pair, 172, 173},    {Rule::Implies, 180, 266}, {Rule::Pair, 183, 184},
+    {Rule::Pair, 192, 193},    {Rule::Implies, 188, 187}, {Rule::Pair, 208, 209},
+    {Rule::Pair, 230, 233},    {Rule::Pair, 231, 233},    {Rule::Pair, 232, 233},
+    {Rule::Implies, 221, 86},  {Rule::Implies, 221, 93},  {Rule::Implies, 222, 88},
+    {Rule::Pair, 242, 243},    {Rule::Implies, 234, 240}, {Rule::Pair, 246, 247},
+    {Rule::Pair, 246, 248},    {Rule::Pair, 247, 248},    {Rule::Pair, 249, 251},
+    {Rule::Pair, 250, 252},    {Rule::Pair, 253, 254},    {Rule::Pair, 255, 256},
+    {Rule::Pair, 262, 263},    {Rule::Pair, 264, 265},
+};
+static_assert(sizeof(kRules) / sizeof(kRules[0]) == 56);
+
+}  // namespace
+
+void ApplyAnswerRules(CaseProfile& answers) {
+  for (const AnswerRule& r : kRules) {
+    if (r.kind == Rule::Pair) {
+      ExclusivePair(answers, r.a, r.b);
+    } else {
+      Implication(answers, r.a, r.b);
+    }
+  }
+}
+
+}  // namespace lisdor

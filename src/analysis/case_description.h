@@ -1,0 +1,22 @@
+#pragma once
+// The description page of the case text: how many symptoms were described, the strongest of
+// them in the questionnaire's words, and the warnings on a thin description. Writes text only.
+
+#include "analysis/case_text.h"
+#include "questionnaire/case_state.h"
+#include "questionnaire/questionnaire.h"
+
+namespace lisdor {
+
+inline constexpr int kMaxListedSymptoms = 15;
+
+// The described count K: symptoms 1..symptomCount answered above 0.
+int DescribedCount(const Questionnaire& q, const CaseProfile& answers);
+
+// Clears all 44 lines, writes the description of the answers on lines 1..22 and returns K.
+int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, CaseText& text);
+
+// The questionnaire line (code page 850) that carries symptom s.
+const std::string& SymptomLineText(const Questionnaire& q, int s);
+
+}  // namespace lisdor

@@ -1,0 +1,37 @@
+#pragma once
+// The comparison of a case with the remedies: the answer rules on a copy, the patient's
+// vector, one score per remedy and the ten best with their chance. Writes no text.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "analysis/profile_vector.h"
+#include "analysis/remedy_data.h"
+#include "questionnaire/case_state.h"
+
+namespace lisdor {
+
+inline constexpr int kMatchCount = 10;
+inline constexpr int kMaxScore = 46;
+
+// One of the ten results: the remedy, its score index z (0..46) and its chance in percent.
+struct RemedyMatch {
+  int16_t remedy = 0;
+  uint8_t z = 0;
+  double chance = 0;
+};
+using RemedyMatches = std::array<RemedyMatch, kMatchCount>;
+
+// The score index z of the patient's vector against a remedy's (0 when either side has fewer
+// than 11 usable answers or the correlation is 0.1 or less).
+int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy);
+
+// Remedy numbers of the ten best scores; z[i - 1] is the score of remedy i. Equal scores keep
+// the order that the selection by swaps gives them. Needs at least ten remedies.
+std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z);
+
+// The whole comparison of a profile with remedies 1..remedyCount; the profile is not changed.
+RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data);
+
+}  // namespace lisdor

@@ -1,0 +1,99 @@
+#include "analysis/results_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/cp850.h"
+
+namespace lisdor {
+
+namespace {
+
+// The number form of the uncertainty: "    ( " + round(p) in 2 characters + " %)".
+std::string RoundedUncertainty(double chance) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "    ( %2ld %%)", std::lround(chance));
+  return buf;
+}
+
+// The texts with accented letters, converted once to code page 850.
+struct ResultTexts {
+  std::string veryStrong = Utf8ToCp850("Très forte    ");
+  std::string veryPossible = Utf8ToCp850("Très possible ");
+  std::string veryWeak = Utf8ToCp850("Très faible   ");
+  std::string noneFound =
+      Utf8ToCp850("je n'ai trouvé aucun remède dont la ressemblance soit suffisante.");
+  std::string header = Utf8ToCp850("    Remède               Ressemblance  Incertitude");
+  std::string notes[7] = {
+      Utf8ToCp850("Lecture des résultats :"),
+      Utf8ToCp850("  Le profil du patient a été comparé à celui de près de 400 remèdes."),
+      Utf8ToCp850("  Une incertitude de 1 % est une probabilité qui signifie :"),
+      Utf8ToCp850("    \"Si les descriptions sont fidèles, il y a 1 chance sur 100 pour"),
+      Utf8ToCp850("    que la ressemblance patient/remède soit le fait du hasard\"."),
+      "Ouvrages pour approfondir :",
+      Utf8ToCp850("  Une bibliographie détaillée est disponible dans la notice du logiciel."),
+  };
+};
+
+const ResultTexts& Texts() {
+  static const ResultTexts texts;
+  return texts;
+}
+
+}  // namespace
+
+std::string GradeField(double p) {
+  if (p < 0.001) return "Remarquable   ";
+  if (p < 0.01) return Texts().veryStrong;
+  if (p < 0.1) return "Forte         ";
+  if (p < 1) return Texts().veryPossible;
+  if (p < 10) return "Possible      ";
+  if (p < 20) return "Faible        ";
+  return Texts().veryWeak;
+}
+
+std::string UncertaintyField(double p) {
+  if (p < 0.001) return "(< 0.001 %)";
+  if (p < 0.01) return " (< 0.01 %)";
+  if (p < 0.1) return "  (< 0.1 %)";
+  if (p < 1) return "    (< 1 %)";
+  return RoundedUncertainty(p);
+}
+
+void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, CaseText& text) {
+  if (matches[0].chance > 40) {
+    text[32] = "    Compte tenu de la description que vous avez faite du patient,";
+    text[33] = Texts().noneFound;
+    return;
+  }
+  text[23] = Texts().header;
+  int line = 25;
+  bool separatorPending = true;
+  double previous = 0;
+  for (int i = 0; i < kMatchCount; ++i) {
+    const double p = matches[i].chance;
+    if (separatorPending && p >= 1) {
+      text[line++] = "---";
+      separatorPending = false;
+    }
+    std::string row;
+    if (p != previous) {
+      char rank[16];
+      std::snprintf(rank, sizeof rank, "%2d/ ", i + 1);
+      row = rank;
+    } else {
+      row = "    ";
+    }
+    previous = p;
+    const PatientName name = nameOf(matches[i].remedy);
+    row.append(name.data(), name.size());
+    row += ' ';
+    row += GradeField(p);
+    row += UncertaintyField(p);
+    text[line++] = row;
+  }
+  text[36] = "----------------------------";
+  for (int i = 0; i < 7; ++i) text[37 + i] = Texts().notes[i];
+}
+
+}  // namespace lisdor

@@ -1,0 +1,18 @@
+#pragma once
+// A view of one page of the case text: row y shows line first + y over a row of blanks.
+// It does not scroll.
+
+#include "tv/view.h"
+
+namespace lisdor {
+
+class TCaseTextView : public TView {
+ public:
+  // firstLine is 1 for the description page, 23 for the results page.
+  TCaseTextView(const TRect& bounds, int firstLine);
+  void Draw() override;
+
+  int firstLine;
+};
+
+}  // namespace lisdor

@@ -1,0 +1,54 @@
+#include "analysis/screens/remedies_screen.h"
+
+#include "analysis/screens/print_screen.h"
+#include "platform/cp850.h"
+#include "records/screens/record_calls.h"
+#include "shell/commands.h"
+#include "shell/expert_app.h"
+#include "shell/expert_desktop.h"
+
+namespace lisdor {
+
+TRemediesScreen::TRemediesScreen()
+    : TScreenWindow(TRect(5, 0, 80, 23), Utf8ToCp850("-=- Remèdes probables -=-")),
+      view(new TCaseTextView(TRect(2, 1, 74, 22), 23)) {
+  Insert(view);
+}
+
+void TRemediesScreen::HandleEvent(TEvent& event) {
+  if (event.what == evCommand) {
+    switch (event.command) {
+      case cmPrint:
+        if (App().HelpCtx() != hcPrintPrompt) break;
+        ClearEvent(event);
+        PrintCase();
+        return;
+      case cmCancel:
+      case cmBegin:
+      case cmQuit:
+        EndModal(event.command);
+        ClearEvent(event);
+        return;
+      default:
+        break;
+    }
+  }
+  TScreenWindow::HandleEvent(event);
+}
+
+int RunRemedies() {
+  const uint16_t saved = App().HelpCtx();
+  App().SetHelpCtx(hcPrintPrompt);
+  auto* screen = new TRemediesScreen();
+  App().Desktop()->Insert(screen);
+  WritePendingRecords();
+  uint16_t command;
+  do {
+    command = screen->Execute();
+  } while (command != cmQuit && command != cmCancel && command != cmBegin);
+  App().SetHelpCtx(saved);
+  delete screen;
+  return command == cmCancel ? 0 : command;
+}
+
+}  // namespace lisdor

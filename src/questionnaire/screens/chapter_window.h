@@ -1,0 +1,38 @@
+#pragma once
+// The window of a chapter page: the main chapters (page 2) or the sub-chapters of one main
+// chapter (pages 3 to 6), the current one highlighted. Enter opens the level below, arrows
+// move the highlight with wrap-around, PgDn and PgUp on the sub-chapters switch main chapter.
+
+#include <cstdint>
+
+#include "questionnaire/screens/page_lines_view.h"
+#include "shell/screen_window.h"
+
+namespace lisdor {
+
+// The chapter page's lines with the current item's row highlighted while the window's level
+// is the one running.
+class TChapterView : public TPageLinesView {
+ public:
+  TChapterView(const TRect& bounds, int page, uint16_t levelContext);
+  int HighlightRow() const override;
+
+  int page;
+  uint16_t levelContext;  // hcCaseStep1 (main chapters) or hcCaseStep2 (sub-chapters)
+};
+
+class TChapterWindow : public TScreenWindow {
+ public:
+  // levelContext: hcCaseStep1 for page 2, hcCaseStep2 for a sub-chapter page.
+  TChapterWindow(int page, uint16_t levelContext);
+  void HandleEvent(TEvent& event) override;
+
+  TChapterView* view;
+  uint16_t levelContext;
+
+ private:
+  void MainChapterCommand(uint16_t command);
+  void SubChapterCommand(uint16_t command);
+};
+
+}  // namespace lisdor

@@ -1,0 +1,164 @@
+#include "questionnaire/screens/questionnaire_levels.h"
+
+#include <cstdint>
+
+#include "questionnaire/case_state.h"
+#include "questionnaire/navigation.h"
+#include "questionnaire/screens/chapter_window.h"
+#include "questionnaire/screens/symptom_window.h"
+#include "records/screens/record_calls.h"
+#include "shell/commands.h"
+#include "shell/expert_app.h"
+#include "shell/expert_desktop.h"
+
+namespace lisdor {
+
+namespace {
+
+// Sets a level's help context and keeps the one to restore, with the current page.
+class LevelScope {
+ public:
+  explicit LevelScope(uint16_t context)
+      : savedContext_(App().HelpCtx()), savedPage_(TheCase().nav.currentPage) {
+    App().SetHelpCtx(context);
+  }
+  ~LevelScope() {
+    App().SetHelpCtx(savedContext_);
+    TheCase().nav.currentPage = savedPage_;
+  }
+  LevelScope(const LevelScope&) = delete;
+  LevelScope& operator=(const LevelScope&) = delete;
+
+ private:
+  uint16_t savedContext_;
+  uint8_t savedPage_;
+};
+
+bool EndsAllLevels(uint16_t command) {
+  return command == cmQuit || command == cmBegin;
+}
+
+bool OnPage(int number, int first, int last) {
+  return number >= first && number <= last;
+}
+
+// Runs a level's window, made by make once the level's help context is set, until its loop
+// condition fails. The window is destroyed after the help context and page are restored, so
+// that the level above redraws as itself.
+template <typename Make, typename Prepare, typename Again>
+uint16_t RunLevel(uint16_t context, int page, Make make, Prepare prepare, Again again) {
+  uint16_t command = 0;
+  decltype(make()) window = nullptr;
+  {
+    LevelScope scope(context);
+    TheCase().nav.currentPage = static_cast<uint8_t>(page);
+    window = make();
+    App().Desktop()->Insert(window);
+    do {
+      prepare(*window);
+      command = window->Execute();
+    } while (again() && !EndsAllLevels(command));
+  }
+  delete window;
+  return command;
+}
+
+}  // namespace
+
+int RunChapters() {
+  const Questionnaire& q = TheQuestionnaire();
+  NavigationState& nav = TheCase().nav;
+  nav.currentChapter = 1;
+  nav.currentSubChapter = 0;
+  nav.currentSymptom = 0;
+  // A symptom to show at once (a restored case) opens its chapter and sub-chapter.
+  if (nav.pendingSymptom != 0 && !ReachableSymptom(q, nav.pendingSymptom)) nav.pendingSymptom = 0;
+  if (nav.pendingSymptom != 0) {
+    nav.pendingSubChapter = q.symptoms[nav.pendingSymptom].item;
+    nav.pendingChapter = q.items[nav.pendingSubChapter].parent;
+  } else {
+    nav.pendingSubChapter = 0;
+    nav.pendingChapter = 0;
+  }
+  const QuestionPage& page = q.pages[2];
+  const uint16_t command = RunLevel(
+      hcCaseStep1, 2, [] { return new TChapterWindow(2, hcCaseStep1); },
+      [&](TChapterWindow& w) {
+        if (nav.pendingChapter != 0) {
+          if (OnPage(nav.pendingChapter, page.firstItem, page.lastItem)) {
+            nav.currentChapter = nav.pendingChapter;
+          }
+          nav.pendingChapter = 0;
+          w.view->DrawView();
+        }
+        if (nav.pendingSubChapter != 0) App().PutEvent(TEvent::Command(cmOK));
+      },
+      [&] { return nav.currentChapter != 0; });
+  if (EndsAllLevels(command)) nav.currentChapter = 0;
+  TextToProfile(TheCase());
+  StoreOpenRecord();  // the case records store the open record, if there is one
+  return command == cmCancel ? 0 : command;
+}
+
+int RunSubChapters() {
+  const Questionnaire& q = TheQuestionnaire();
+  NavigationState& nav = TheCase().nav;
+  const int pageNo = q.items[nav.currentChapter].targetPage;
+  const QuestionPage& page = q.pages[pageNo];
+  // A pending sub-chapter of this page becomes the current one; the current one stays
+  // within the page.
+  const auto takePending = [&] {
+    if (nav.pendingSubChapter != 0) {
+      if (OnPage(nav.pendingSubChapter, page.firstItem, page.lastItem)) {
+        nav.currentSubChapter = nav.pendingSubChapter;
+      }
+      nav.pendingSubChapter = 0;
+    }
+    if (!OnPage(nav.currentSubChapter, page.firstItem, page.lastItem)) {
+      nav.currentSubChapter = page.firstItem;
+    }
+  };
+  takePending();
+  const uint16_t command = RunLevel(
+      hcCaseStep2, pageNo, [&] { return new TChapterWindow(pageNo, hcCaseStep2); },
+      [&](TChapterWindow& w) {
+        takePending();
+        w.view->DrawView();
+        if (nav.pendingSymptom > 0) App().PutEvent(TEvent::Command(cmOK));
+      },
+      [&] { return nav.currentSubChapter != 0 && nav.pendingChapter == 0; });
+  if (EndsAllLevels(command)) nav.currentSubChapter = 0;
+  return command == cmCancel && nav.currentSubChapter == 0 ? 0 : command;
+}
+
+int RunSymptomPage() {
+  const Questionnaire& q = TheQuestionnaire();
+  NavigationState& nav = TheCase().nav;
+  const int pageNo = q.items[nav.currentSubChapter].targetPage;
+  const QuestionPage& page = q.pages[pageNo];
+  // A pending symptom of this page becomes the current one; the current one stays within
+  // the page.
+  const auto takePending = [&] {
+    if (nav.pendingSymptom > 0) {
+      if (OnPage(nav.pendingSymptom, page.firstSymptom, page.lastSymptom)) {
+        nav.currentSymptom = nav.pendingSymptom;
+      }
+      nav.pendingSymptom = 0;
+    }
+    if (!OnPage(nav.currentSymptom, page.firstSymptom, page.lastSymptom)) {
+      nav.currentSymptom = static_cast<int16_t>(page.firstSymptom);
+    }
+  };
+  takePending();
+  const uint16_t command = RunLevel(
+      hcCaseStep3, pageNo, [&] { return new TSymptomWindow(pageNo); },
+      [&](TSymptomWindow& w) {
+        takePending();
+        w.answers->DrawView();
+      },
+      [&] { return nav.currentSymptom != 0 && nav.pendingSubChapter == 0; });
+  if (EndsAllLevels(command)) nav.currentSymptom = 0;
+  return command == cmCancel && nav.currentSymptom == 0 ? 0 : command;
+}
+
+}  // namespace lisdor

@@ -1,0 +1,182 @@
+#include "records/dossier_file.h"
+
+#include "platform/dos_result.h"
+#include "records/records_disk.h"
+
+namespace lisdor {
+
+namespace {
+
+void Show(const RecordHooks& hooks, const RecordMessage& m) {
+  if (hooks.report) hooks.report(m);
+}
+
+void Notify(const RecordHooks& hooks, bool updating) {
+  if (hooks.fileUpdate) hooks.fileUpdate(updating);
+}
+
+// The message for a failure to create Dossiers.New (start-up rewrite).
+RecordMessage CreateFailureMessage(int code) {
+  if (code == kDosAccessDenied)
+    return CannotManageMessage(ReasonFileProtected(kDossiersNew), kDossiersName);
+  if (code == kDosWriteProtected) return CannotManageMessage(ReasonDiskProtected(), kDossiersName);
+  return FileErrorMessage(code, kDossiersName);
+}
+
+// The message for a failure to write or close Dossiers.New (start-up rewrite).
+RecordMessage WriteFailureMessage(int code) {
+  if (code == kDosWriteProtected) return CannotManageMessage(ReasonDiskProtected(), kDossiersName);
+  if (code == kDosDiskFull) return CannotManageMessage(ReasonDiskFull(), kDossiersName);
+  return FileErrorMessage(code, kDossiersNew);
+}
+
+// Loads the header, then the rest of the image in the layout its version names.
+int LoadImage(DossierImage& image, const RecordHooks& hooks) {
+  int code = ReadImageFile(kDossiersName, image, kImageHeaderSize);
+  switch (code) {
+    case kDosOk:
+      break;
+    case kDosFileNotFound:
+    case kDosReadPastEnd:
+      InitEmptyImage(image);
+      return kDosOk;
+    case kDosAccessDenied:
+      Show(hooks, CannotManageMessage(ReasonFileProtected(kDossiersName), kDossiersName));
+      return code;
+    default:
+      Show(hooks, FileErrorMessage(code, kDossiersName));
+      return code;
+  }
+  const int count = image.Count();
+  if (count < 0 || count > kMaxRecords) {
+    Show(hooks, InternalErrorMessage());
+    return kRecordsInternalError;
+  }
+  const std::string_view version = image.Version();
+  if (version[0] == '2') {
+    code = ReadImageFile(kDossiersName, image, kImageSize);
+  } else if (version.substr(0, 3) == "1.7") {
+    code = ReadImageFile(kDossiersName, image, kImage17Size);
+    // Record n of the older layout sits where slot n - 1 is now.
+    for (int n = count; n >= 1; --n) image.CopyRecord(n - 1, n);
+    image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
+  } else {
+    Show(hooks, UnknownOriginMessage());
+    return kRecordsUnknownOrigin;
+  }
+  if (code != kDosOk && code != kDosReadPastEnd) {
+    Show(hooks, FileErrorMessage(code, kDossiersName));
+    return code;
+  }
+  if (count > 0 && !InNameCharSet(image.FirstNameChar(count))) {
+    Show(hooks, InternalErrorMessage());
+    return kRecordsInternalError;
+  }
+  return kDosOk;
+}
+
+// Moves an existing backup out of the way, as the rotation asks; 0 when there was none.
+int RotateBackupAtStart(const RecordHooks& hooks) {
+  const int code = DiscardBackup(kImageHeaderSize);
+  if (code == kDosOk || code == kDosFileNotFound) return kDosOk;
+  if (code == kDosAccessDenied) {
+    Show(hooks, CannotManageMessage(ReasonFileProtected(kDossiersBackup), kDossiersName));
+  } else if (code == kDosWriteProtected) {
+    Show(hooks, CannotManageMessage(ReasonDiskProtected(), kDossiersName));
+  } else {
+    Show(hooks, FileErrorMessage(code, kDossiersBackup));
+  }
+  return code;
+}
+
+}  // namespace
+
+DossierFile& TheDossiers() {
+  static DossierFile file;
+  return file;
+}
+
+MmhFile& TheMmh() {
+  static MmhFile file;
+  return file;
+}
+
+RecordHooks& TheRecordHooks() {
+  static RecordHooks hooks;
+  return hooks;
+}
+
+void ReportFileError(int code, std::string_view fileName, const MessageSink& report) {
+  if (report) report(FileErrorMessage(code, fileName));
+}
+
+void RebuildLetterIndex(RecordsState& f) {
+  if (f.image) f.letters = BuildLetterIndex(*f.image);
+}
+
+int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
+  f.image = std::make_unique<DossierImage>();
+  f.recordsAvailable = false;
+  f.recordsModified = false;
+  DossierImage& image = *f.image;
+
+  RecoverInterruptedRewrite();
+  int code = LoadImage(image, hooks);
+  if (code != kDosOk) return code;
+  // A zero-length file is still there and goes to the backup like any other.
+  const bool onDisk = RecordsFileOnDisk();
+
+  code = RotateBackupAtStart(hooks);
+  if (code != kDosOk) return code;
+  image.SetVersion(kFileVersionText);
+
+  const DiskResult written = WriteNewFile(image);
+  if (written.code != kDosOk) {
+    Show(hooks, written.op == FileOp::Create ? CreateFailureMessage(written.code)
+                                             : WriteFailureMessage(written.code));
+    return written.code;
+  }
+  const DiskResult replaced = ReplaceRecordsFile(onDisk);
+  if (replaced.code != kDosOk) {
+    Show(hooks, FileErrorMessage(replaced.code, replaced.file));
+    return replaced.code;
+  }
+  RebuildLetterIndex(f);
+  f.recordsAvailable = true;
+  f.recordsModified = false;
+  return kDosOk;
+}
+
+int OpenDossierFile() {
+  return OpenDossierFile(TheDossiers(), TheRecordHooks());
+}
+
+int FlushDossierFile(DossierFile& f, const RecordHooks& hooks) {
+  if (!f.image || !f.recordsAvailable || !f.recordsModified) return kDosOk;
+  Notify(hooks, true);
+  const bool onDisk = RecordsFileOnDisk();
+  // The backup goes only while a complete records file stands beside it.
+  if (onDisk) DiscardBackup(128);
+  // Nothing is renamed unless Dossiers.New was written whole and closed.
+  DiskResult result = WriteNewFile(*f.image);
+  if (result.code == kDosOk) result = ReplaceRecordsFile(onDisk);
+  if (result.code == kDosOk) f.recordsModified = false;
+  Notify(hooks, false);
+  if (result.code != kDosOk) ReportFileError(result.code, result.file, hooks.report);
+  return result.code;
+}
+
+int FlushDossierFile() {
+  return FlushDossierFile(TheDossiers(), TheRecordHooks());
+}
+
+void FreeDossierFile(DossierFile& f) {
+  f.image.reset();
+  f.recordsAvailable = false;
+}
+
+void FreeDossierFile() {
+  FreeDossierFile(TheDossiers());
+}
+
+}  // namespace lisdor

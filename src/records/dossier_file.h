@@ -1,0 +1,76 @@
+#pragma once
+// The records files held in memory: the image of Dossiers.Lsr (or of MMH.Lsr) with its flags,
+// letter index and list position; opening with validation, the 1.7 upgrade and the start-up
+// rewrite, and the safe rewrite that keeps one complete file on disk at every moment.
+// Does no input and no drawing: messages and the "file update" notice go through hooks.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "records/dossier_image.h"
+#include "records/record_messages.h"
+
+namespace lisdor {
+
+inline constexpr std::string_view kDossiersName = "Dossiers.Lsr";
+inline constexpr std::string_view kDossiersBackup = "Dossiers.Bak";
+inline constexpr std::string_view kDossiersNew = "Dossiers.New";
+inline constexpr std::string_view kDiscardName = "Effacez.moi";
+// Results of opening beside the DOS codes: the file's content is not one this program wrote.
+inline constexpr int kRecordsInternalError = -1;  // count or last name out of range
+inline constexpr int kRecordsUnknownOrigin = -2;  // unknown version text
+// Patient records are health data: only their owner reads them.
+inline constexpr unsigned kRecordsFileMode = 0600;
+
+// One records file in memory.
+struct RecordsState {
+  std::unique_ptr<DossierImage> image;  // null when not allocated
+  LetterIndex letters{};
+  bool recordsAvailable = false;  // opened, checked (and for the records, rewritten)
+  bool recordsModified = false;   // the image differs from the file
+  int16_t listTop = 1;            // first record shown by the list
+  int16_t listCurrent = 1;        // highlighted record
+
+  int16_t Count() const { return image ? image->Count() : 0; }
+};
+using DossierFile = RecordsState;
+using MmhFile = RecordsState;
+
+// The program's two record files.
+DossierFile& TheDossiers();
+MmhFile& TheMmh();
+
+// What the record operations hand to the program around them.
+struct RecordHooks {
+  MessageSink report;                    // shows one message
+  std::function<void(bool)> fileUpdate;  // true while the records file is rewritten
+};
+// The hooks the program uses (empty until the screens install theirs).
+RecordHooks& TheRecordHooks();
+
+// Reports an unexpected input/output result on the named file.
+void ReportFileError(int code, std::string_view fileName, const MessageSink& report);
+
+// Loads or creates Dossiers.Lsr, checks it, upgrades the 1.7 layout and rewrites it through
+// the backup rotation. Returns 0 when the records are available, else the failing result
+// (already reported).
+int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
+int OpenDossierFile();
+
+// Writes the image when it changed: Dossiers.New is written whole, flushed and closed, then
+// Dossiers.Lsr becomes Dossiers.Bak and Dossiers.New becomes Dossiers.Lsr. On any failure
+// nothing more is renamed, the failure is reported once and the image stays modified.
+// Returns 0 on success or when there was nothing to write.
+int FlushDossierFile(DossierFile& f, const RecordHooks& hooks);
+int FlushDossierFile();
+
+// Releases the image.
+void FreeDossierFile(DossierFile& f);
+void FreeDossierFile();
+
+// Rebuilds the letter index of the file's image.
+void RebuildLetterIndex(RecordsState& f);
+
+}  // namespace lisdor

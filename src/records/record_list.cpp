@@ -1,0 +1,77 @@
+#include "records/record_list.h"
+
+#include "records/record_ops.h"
+
+namespace lisdor {
+
+namespace {
+
+// Rows between the top row and the last one the highlight may reach.
+constexpr int kPageStep = 21;
+
+int16_t I16(int v) {
+  return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
+void ListStart(RecordsState& f) {
+  f.listTop = 1;
+  f.listCurrent = 1;
+}
+
+void ListLineDown(RecordsState& f) {
+  if (f.listCurrent < f.Count()) ++f.listCurrent;
+  if (f.listTop + kPageStep < f.listCurrent) f.listTop = I16(f.listCurrent - kPageStep);
+}
+
+void ListLineUp(RecordsState& f) {
+  if (f.listCurrent > 1) --f.listCurrent;
+  if (f.listCurrent < f.listTop) f.listTop = f.listCurrent;
+}
+
+void ListPageDown(RecordsState& f) {
+  const int count = f.Count();
+  int top = f.listTop + kPageStep;
+  if (top + kPageStep > count) top = count - kPageStep;
+  int current = top + 10;
+  if (top < 1) top = current = 1;
+  f.listTop = I16(top);
+  f.listCurrent = I16(current);
+}
+
+void ListPageUp(RecordsState& f) {
+  int top = f.listTop - kPageStep;
+  if (top < 1) top = 1;
+  f.listTop = f.listCurrent = I16(top);
+}
+
+void ListJumpToLetter(RecordsState& f, char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (letter < 'A' || letter > 'Z') return;
+  f.listTop = f.listCurrent = f.letters[letter - 'A'];
+}
+
+void ListDeleteCurrent(RecordsState& f) {
+  DeleteRecord(f, f.listCurrent);
+  const int count = f.Count();
+  if (f.listCurrent > count) f.listCurrent = I16(count);
+  if (f.listCurrent < 1) f.listCurrent = 1;
+  if (f.listTop > f.listCurrent) f.listTop = f.listCurrent;
+}
+
+std::string ListRowText(const RecordsState& f, int n) {
+  const PatientName name = f.image->Name(n);
+  std::string text(name.begin(), name.end());
+  text += " " + FormatRecordDate(f.image->Stamp(n)) + " .";
+  if (text.size() > kListWidth) text.resize(kListWidth);
+  return text;
+}
+
+void ChosenRecord(const RecordsState& f, PatientName& name, CaseProfile& answers) {
+  name = f.image->Name(f.listCurrent);
+  if (name[0] == '.') name[0] = '-';
+  answers = f.image->Answers(f.listCurrent);
+}
+
+}  // namespace lisdor

@@ -1,0 +1,31 @@
+#pragma once
+// The moves of a records list over a records state: line, page, initial letter and deleting
+// the highlighted record, and the text of one row. Keeps listTop and listCurrent in step;
+// does no input and no drawing.
+
+#include <string>
+
+#include "records/dossier_file.h"
+
+namespace lisdor {
+
+inline constexpr int kListRows = 23;
+inline constexpr int kListWidth = 36;
+
+void ListStart(RecordsState& f);  // both at record 1
+void ListLineDown(RecordsState& f);
+void ListLineUp(RecordsState& f);
+void ListPageDown(RecordsState& f);
+void ListPageUp(RecordsState& f);
+// Jumps to the first record of the letter (either case), from the letter index.
+void ListJumpToLetter(RecordsState& f, char letter);
+// Deletes the highlighted record and keeps the position within the list.
+void ListDeleteCurrent(RecordsState& f);
+
+// Row text of record n: name, blank, date, " ." cut to 36 characters.
+std::string ListRowText(const RecordsState& f, int n);
+
+// The highlighted record's name (a first "." shown as "-") and unpacked answers.
+void ChosenRecord(const RecordsState& f, PatientName& name, CaseProfile& answers);
+
+}  // namespace lisdor

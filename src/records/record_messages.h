@@ -1,0 +1,43 @@
+#pragma once
+// The French messages of the records files, as plain data for a message box: code page 850
+// text (character 3 centres a line, character 13 starts one) and the box flags. Builds texts
+// only; showing them is the caller's.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lisdor {
+
+inline constexpr uint16_t kAttentionOkBox = 0x0400;  // "Attention" with its O~K~ button
+inline constexpr uint16_t kErrorEscBox = 0x0801;     // "Erreur" with the single ESC button
+inline constexpr uint16_t kPlainAttentionBox = 0;    // "Attention" without buttons
+
+struct RecordMessage {
+  std::string text;  // code page 850
+  uint16_t flags = 0;
+  bool operator==(const RecordMessage&) const = default;
+};
+
+// Receives the messages of the record operations (a message box in the program, standard
+// error in the tool).
+using MessageSink = std::function<void(const RecordMessage&)>;
+
+// Reasons of the cannot-manage message, in code page 850.
+std::string ReasonFileProtected(std::string_view fileName);  // "Le fichier X est protégé ..."
+std::string ReasonDiskProtected();                           // "La disquette est protégée ..."
+std::string ReasonDiskFull();                                // "Le disque est trop plein."
+
+// The reason, then "Impossible de gérer le fichier" / "des dossiers (<file>) ", all centred.
+RecordMessage CannotManageMessage(std::string_view reason, std::string_view fileName);
+// "Fichier "Dossiers" :" / centred "Erreur interne.".
+RecordMessage InternalErrorMessage();
+// "Fichier Dossiers.Lsr :" / centred "origine inconnue.".
+RecordMessage UnknownOriginMessage();
+// "Fichier  "MMH.LSR"  :" / centred "origine inconnue.".
+RecordMessage MmhUnknownOriginMessage();
+// Centred "Erreur No" with the code in 3 columns / centred "sur le fichier "<name>"".
+RecordMessage FileErrorMessage(int code, std::string_view fileName);
+
+}  // namespace lisdor

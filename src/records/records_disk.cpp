@@ -1,0 +1,91 @@
+#include "records/records_disk.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/dos_result.h"
+#include "platform/file_names.h"
+#include "platform/record_file.h"
+#include "records/dossier_file.h"
+
+namespace lisdor {
+
+namespace {
+
+bool Exists(std::string_view name) {
+  std::error_code ec;
+  return std::filesystem::exists(ResolveName(name), ec);
+}
+
+}  // namespace
+
+int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize) {
+  RecordFile file;
+  int code = file.Reset(name, recordSize);
+  if (code != kDosOk) return code;
+  code = file.Read(image.bytes(), 1);
+  file.Close();  // nothing was written: closing cannot lose anything
+  return code;
+}
+
+int WriteImageFile(const DossierImage& image, std::string_view name, unsigned mode) {
+  RecordFile file;
+  int code = file.Rewrite(name, kImageSize, mode);
+  if (code != kDosOk) return code;
+  code = file.Write(image.bytes(), 1);
+  const int closed = file.Close();
+  return code != kDosOk ? code : closed;
+}
+
+bool RecordsFileOnDisk() {
+  return Exists(kDossiersName);
+}
+
+int DiscardBackup(size_t recordSize) {
+  {
+    RecordFile file;
+    const int code = file.Reset(kDossiersBackup, recordSize);
+    if (code != kDosOk) return code;
+    file.Close();
+  }
+  if (RenameFile(kDossiersBackup, kDiscardName) == kDosOk) EraseFile(kDiscardName);
+  return kDosOk;
+}
+
+DiskResult WriteNewFile(const DossierImage& image) {
+  // A file left by an earlier run may carry wider permissions: start afresh.
+  if (Exists(kDossiersNew)) EraseFile(kDossiersNew);
+  RecordFile file;
+  int code = file.Rewrite(kDossiersNew, kImageSize, kRecordsFileMode);
+  if (code != kDosOk) return {code, FileOp::Create, kDossiersNew};
+  code = file.Write(image.bytes(), 1);
+  const int closed = file.Close();
+  if (code == kDosOk && closed == kDosOk) return {};
+  EraseFile(kDossiersNew);
+  if (code != kDosOk) return {code, FileOp::Write, kDossiersNew};
+  return {closed, FileOp::Close, kDossiersNew};
+}
+
+DiskResult ReplaceRecordsFile(bool recordsOnDisk) {
+  if (recordsOnDisk) {
+    const int code = RenameFile(kDossiersName, kDossiersBackup);
+    if (code != kDosOk) {
+      EraseFile(kDossiersNew);
+      return {code, FileOp::Rename, kDossiersName};
+    }
+  }
+  // Dossiers.Bak and Dossiers.New are both complete until this rename is done.
+  const int code = RenameFile(kDossiersNew, kDossiersName);
+  if (code != kDosOk) return {code, FileOp::Rename, kDossiersNew};
+  return {};
+}
+
+bool RecoverInterruptedRewrite() {
+  if (Exists(kDossiersName) || !Exists(kDossiersNew)) return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveName(kDossiersNew), ec);
+  if (ec || size != kImageSize) return false;
+  return RenameFile(kDossiersNew, kDossiersName) == kDosOk;
+}
+
+}  // namespace lisdor

@@ -1,0 +1,44 @@
+#pragma once
+// The file steps of the records files: reading an image, moving the backup away, writing
+// Dossiers.New whole and putting it in place of Dossiers.Lsr. Each returns the DOS result and
+// the step and file that failed; none reports anything.
+
+#include <string_view>
+
+#include "platform/fault_injection.h"
+#include "records/dossier_image.h"
+
+namespace lisdor {
+
+struct DiskResult {
+  int code = 0;
+  FileOp op = FileOp::Open;  // the step that failed
+  std::string_view file;     // the file it failed on
+};
+
+// Opens the file for reading and writing with the record size and reads one record into the
+// start of the image. 0, or 100 for a short read (the rest of the image is left as it was).
+int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize);
+
+// Writes the whole image as the named file (created or replaced in place, flushed, closed),
+// as a tool building a file from sources does. DOS result code.
+int WriteImageFile(const DossierImage& image, std::string_view name, unsigned mode = 0644);
+
+// True when Dossiers.Lsr exists in the current folder.
+bool RecordsFileOnDisk();
+
+// Renames an existing Dossiers.Bak to Effacez.moi and erases that. 2 when there is none.
+int DiscardBackup(size_t recordSize);
+
+// Writes the image as Dossiers.New (owner-only), flushed to disk and closed. A partial file
+// is erased again.
+DiskResult WriteNewFile(const DossierImage& image);
+
+// Dossiers.Lsr (when on disk) becomes Dossiers.Bak, then Dossiers.New becomes Dossiers.Lsr.
+DiskResult ReplaceRecordsFile(bool recordsOnDisk);
+
+// After a rewrite cut off between its two renames there is no Dossiers.Lsr but a complete
+// Dossiers.New: put it in place. True when it did.
+bool RecoverInterruptedRewrite();
+
+}  // namespace lisdor

@@ -1,0 +1,36 @@
+#pragma once
+// What the other screens call of the records subsystem: the two lists, storing the case,
+// writing pending changes, and the hooks that show the records' messages on the screen.
+
+#include <cstdint>
+
+#include "questionnaire/case_state.h"
+#include "shell/subsystem_calls.h"  // PeriodicSave(): the idle save of the working case
+
+namespace lisdor {
+
+// Makes the records show their messages in message boxes and the rewrite of the records
+// file on the status line (help context 4003), and saves the working case when a signal ends
+// the program. Safe to call more than once; the other calls here make it themselves.
+void InstallRecordScreens();
+
+// The records list (F3): 0 for Esc, else cmOK with the chosen record's name and answers,
+// cmBegin or cmQuit. Deletions are written before it returns.
+uint16_t ChooseDossier(PatientName& name, CaseProfile& answers);
+// The remedies list (F2): as ChooseDossier, without deleting or writing.
+uint16_t ChooseMmhRecord(PatientName& name, CaseProfile& answers);
+
+// Captures the current case, asks the name to store it under ("Ranger ce dossier"), then
+// writes the records file. Nothing while the records are unavailable.
+void SaveCase();
+// Called by a questionnaire level when it closes, after TextToProfile: stores the open
+// record if there is one (SaveCase). While the program is ending it only keeps the case in
+// the working record and writes the file, asking nothing.
+void StoreOpenRecord();
+// Writes the records file when it has changes not yet on disk.
+void WritePendingRecords();
+// Captures the working case and writes the records file, showing nothing: the save when a
+// signal ends the program.
+void SaveRecordsOnShutdown();
+
+}  // namespace lisdor

@@ -1,0 +1,132 @@
+#include "records/screens/record_list_window.h"
+
+#include "platform/cp850.h"
+#include "records/record_list.h"
+#include "shell/beep.h"
+#include "shell/commands.h"
+#include "shell/expert_app.h"
+#include "tv/draw_buffer.h"
+
+namespace lisdor {
+
+namespace {
+
+// The window covers rows 0 to 23 of columns 21 to 58, above the status line.
+const TRect kWindowBounds(21, 0, 59, 24);
+
+bool IsEnding(uint16_t command) {
+  return command == cmQuit || command == cmOK || command == cmCancel || command == cmBegin;
+}
+
+bool HasRecords(const RecordsState& f) {
+  return f.recordsAvailable && f.Count() > 0;
+}
+
+}  // namespace
+
+TRecordListView::TRecordListView(const TRect& bounds, const RecordListKind& kind)
+    : TView(bounds), kind_(kind) {}
+
+void TRecordListView::Draw() {
+  const RecordsState& f = *kind_.records;
+  const uint8_t normal = GetColor(1);
+  const uint8_t highlight = GetColor(4);
+  const uint16_t context = App().HelpCtx();
+  for (int y = 0; y < size.y; ++y) {
+    TDrawBuffer b(size.x);
+    b.MoveChar(0, ' ', normal, size.x);
+    if (!f.recordsAvailable) {
+      if (y == 1) b.MoveStr(4, "-- Fonction non disponible. --", normal);
+      if (y == 2) b.MoveStr(0, "Pour l'activer, consulter la notice.", normal);
+    } else if (context == hcRecordsEmpty) {
+      if (y == 1) b.MoveStr(7, "--- Aucun dossier. ---", normal);
+    } else if (context == kind_.fullContext) {
+      const int n = f.listTop + y;
+      if (n <= f.Count()) {
+        b.MoveStr(0, ListRowText(f, n), n == f.listCurrent ? highlight : normal);
+      }
+    }
+    WriteLine(0, y, size.x, 1, b);
+  }
+}
+
+TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKind& kind)
+    : TScreenWindow(kWindowBounds, std::move(windowTitle)), kind_(kind) {}
+
+void TRecordListWindow::SetView(TRecordListView* listView) {
+  view = listView;
+  Insert(view);
+}
+
+TRecordListWindow::~TRecordListWindow() {
+  delete view;
+  view = nullptr;
+}
+
+void TRecordListWindow::HandleEvent(TEvent& event) {
+  const uint16_t context = App().HelpCtx();
+  if (context == hcRecordsEmpty) {
+    if (event.what == evCommand &&
+        (event.command == cmCancel || event.command == cmBegin || event.command == cmQuit)) {
+      EndModal(event.command);
+      TScreenWindow::HandleEvent(event);
+    }
+    return;
+  }
+  if (context == kind_.fullContext) HandleFullList(event);
+}
+
+void TRecordListWindow::HandleFullList(TEvent& event) {
+  RecordsState& f = *kind_.records;
+  if (event.what == evCommand) {
+    const uint16_t command = event.command;
+    if (IsEnding(command)) {
+      EndModal(command);
+    } else if (command == cmLineDown) {
+      ListLineDown(f);
+    } else if (command == cmLineUp) {
+      ListLineUp(f);
+    } else if (command == cmPageDown) {
+      ListPageDown(f);
+    } else if (command == cmPageUp) {
+      ListPageUp(f);
+    } else if (command == cmDeleteRecord && kind_.canDelete) {
+      ListDeleteCurrent(f);
+      App().SetHelpCtx(f.Count() == 0 ? hcRecordsEmpty : kind_.fullContext);
+    } else {
+      return;
+    }
+    if (!IsEnding(command) && view) view->DrawView();
+    TScreenWindow::HandleEvent(event);
+    return;
+  }
+  if (event.what == evKeyDown) {
+    const char c = static_cast<char>(event.CharCode());
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      ListJumpToLetter(f, c);
+      if (view) view->DrawView();
+    } else {
+      Bell();
+    }
+    TScreenWindow::HandleEvent(event);
+  }
+}
+
+uint16_t RunRecordList(TRecordListWindow* window, const RecordListKind& kind, bool writeBack,
+                       PatientName& name, CaseProfile& answers) {
+  RecordsState& f = *kind.records;
+  const uint16_t saved = App().HelpCtx();
+  App().SetHelpCtx(HasRecords(f) ? kind.fullContext : hcRecordsEmpty);
+  ListStart(f);
+  App().Insert(window);
+  uint16_t command = 0;
+  do command = window->Execute();
+  while (!IsEnding(command));
+  if (command == cmOK) ChosenRecord(f, name, answers);
+  if (writeBack) FlushDossierFile(f, TheRecordHooks());
+  App().SetHelpCtx(saved);
+  delete window;
+  return command == cmCancel ? 0 : command;
+}
+
+}  // namespace lisdor

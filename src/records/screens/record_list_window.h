@@ -1,0 +1,60 @@
+#pragma once
+// The list window shared by the records list and the remedies list: 36 columns of names and
+// dates over the rows above the status line, moved by the commands of the status line and by
+// initial letters, following the application's help context.
+
+#include <cstdint>
+#include <string>
+
+#include "questionnaire/case_state.h"
+#include "records/dossier_file.h"
+#include "shell/screen_window.h"
+#include "tv/view.h"
+
+namespace lisdor {
+
+// What differs between the two lists.
+struct RecordListKind {
+  RecordsState* records;
+  uint16_t fullContext;  // help context of a list with records
+  bool canDelete;        // Shift-Del removes the highlighted record
+};
+
+class TRecordListView : public TView {
+ public:
+  TRecordListView(const TRect& bounds, const RecordListKind& kind);
+  void Draw() override;
+
+ private:
+  RecordListKind kind_;
+};
+
+class TRecordListWindow : public TScreenWindow {
+ public:
+  // Bounds of the interior list view, in window coordinates.
+  static TRect ViewBounds() { return TRect(1, 1, 37, 24); }
+
+  TRecordListWindow(std::string windowTitle, const RecordListKind& kind);
+  // Destroys the interior view first.
+  ~TRecordListWindow() override;
+  void HandleEvent(TEvent& event) override;
+
+  TRecordListView* view = nullptr;
+
+ protected:
+  // Takes the interior view (made by the derived window) and inserts it.
+  void SetView(TRecordListView* listView);
+
+ private:
+  void HandleFullList(TEvent& event);
+  RecordListKind kind_;
+};
+
+// Runs a list from its first record until the user chooses, cancels, begins again or quits:
+// 0 for cmCancel, else the command; on cmOK name and answers are the highlighted record's.
+// With writeBack the records file is written (deletions) before the help context is put back.
+// Deletes the window.
+uint16_t RunRecordList(TRecordListWindow* window, const RecordListKind& kind, bool writeBack,
+                       PatientName& name, CaseProfile& answers);
+
+}  // namespace lisdor

@@ -1,0 +1,85 @@
+// Storing the current case under a name: the name box, the replacement question and the
+// empty backdrop behind them.
+#include <optional>
+
+#include "platform/cp850.h"
+#include "questionnaire/case_state.h"
+#include "records/record_ops.h"
+#include "records/screens/record_calls.h"
+#include "shell/commands.h"
+#include "shell/expert_app.h"
+#include "shell/expert_desktop.h"
+#include "shell/expert_status_line.h"
+#include "shell/message_box.h"
+#include "shell/screen_window.h"
+#include "tv/group.h"
+
+namespace lisdor {
+
+namespace {
+
+// Sets a help context for one question and puts the previous one back afterwards.
+class QuestionContext {
+ public:
+  explicit QuestionContext(uint16_t context) : saved_(App().HelpCtx()) {
+    App().SetHelpCtx(context);
+    App().SetTitle(context);
+    if (App().StatusLine()) App().StatusLine()->Update(context);
+  }
+  ~QuestionContext() { App().SetHelpCtx(saved_); }
+  QuestionContext(const QuestionContext&) = delete;
+  QuestionContext& operator=(const QuestionContext&) = delete;
+
+ private:
+  uint16_t saved_;
+};
+
+std::optional<PatientName> AskRecordName() {
+  QuestionContext question(hcNameEmpty);
+  PatientName& name = TheCase().patientName;
+  const uint16_t command =
+      InputBox(Utf8ToCp850("Ranger ce dossier"), Utf8ToCp850("sous le nom :"), name);
+  if (command != cmOK) return std::nullopt;
+  App().SetTitle(App().HelpCtx());
+  return name;
+}
+
+bool ConfirmReplace(const std::string& heading, int slot) {
+  QuestionContext question(hcConfirm);
+  const uint16_t command =
+      MessageBox(ConfirmReplaceText(*TheDossiers().image, heading, slot), {}, mfWarning);
+  return command == cmOK || command == cmYes;
+}
+
+// Stores the working case behind an empty backdrop.
+void StoreWorkingCase() {
+  DossierFile& f = TheDossiers();
+  if (!f.image || !f.recordsAvailable || f.image->FirstNameChar(kWorkingSlot) == kEmptyRecordMark)
+    return;
+  auto* backdrop = new TScreenWindow(TRect(0, 0, 80, 23), "");
+  App().Desktop()->Insert(backdrop);
+  StoreWorkingCase(f, {AskRecordName, ConfirmReplace, [] { return ShutdownRequested(); }});
+  delete backdrop;
+}
+
+}  // namespace
+
+void SaveCase() {
+  InstallRecordScreens();
+  DossierFile& f = TheDossiers();
+  if (!f.recordsAvailable) return;
+  CaptureWorkingCase(f, TheCase(), TheQuestionnaire());
+  if (!ShutdownRequested()) StoreWorkingCase();
+  FlushDossierFile(f, TheRecordHooks());
+}
+
+void StoreOpenRecord() {
+  SaveCase();
+}
+
+void WritePendingRecords() {
+  InstallRecordScreens();
+  FlushDossierFile(TheDossiers(), TheRecordHooks());
+}
+
+}  // namespace lisdor

@@ -1,0 +1,48 @@
+#pragma once
+// The program's command numbers and help contexts, with the framework's commands.
+
+#include <cstdint>
+
+#include "tv/commands.h"
+
+namespace lisdor {
+
+// Commands (the framework's cmQuit 1, cmNext 7, cmPrev 8, cmOK 10, cmCancel 11, cmYes 12,
+// cmNo 13 and cmSelectWindowNum 55 come from tv/commands.h).
+inline constexpr uint16_t cmBegin = 101;
+inline constexpr uint16_t cmLineDown = 103;
+inline constexpr uint16_t cmLineUp = 104;
+inline constexpr uint16_t cmPageDown = 105;
+inline constexpr uint16_t cmPageUp = 106;
+inline constexpr uint16_t cmPrint = 107;
+inline constexpr uint16_t cmDossiers = 108;
+inline constexpr uint16_t cmMmh = 109;
+inline constexpr uint16_t cmDeleteRecord = 110;
+
+// Help contexts, set on the application; they select the status-line keys and hint.
+inline constexpr uint16_t hcStartup = 1001;
+inline constexpr uint16_t hcLoading = 1002;
+inline constexpr uint16_t hcWelcome = 1003;
+inline constexpr uint16_t hcPrintBusy = 1010;
+inline constexpr uint16_t hcPatientName = 2001;
+inline constexpr uint16_t hcPatientNameTyped = 2002;
+inline constexpr uint16_t hcCaseStep1 = 2201;
+inline constexpr uint16_t hcCaseStep2 = 2202;
+inline constexpr uint16_t hcCaseStep3 = 2203;
+inline constexpr uint16_t hcCaseStep4 = 2204;
+inline constexpr uint16_t hcCaseStep5 = 2205;
+inline constexpr uint16_t hcRemedies = 2206;
+inline constexpr uint16_t hcPrintPrompt = 2207;
+inline constexpr uint16_t hcComputing = 2208;
+inline constexpr uint16_t hcPrinterWait = 2209;
+inline constexpr uint16_t hcPrinting = 2210;
+inline constexpr uint16_t hcRecordChoice = 3001;
+inline constexpr uint16_t hcRecordsEmpty = 4001;
+inline constexpr uint16_t hcRecords = 4002;
+inline constexpr uint16_t hcFileUpdate = 4003;
+inline constexpr uint16_t hcMateriaMedica = 4012;
+inline constexpr uint16_t hcNameEmpty = 4101;
+inline constexpr uint16_t hcNameTyped = 4102;
+inline constexpr uint16_t hcConfirm = 4103;
+
+}  // namespace lisdor

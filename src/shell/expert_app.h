@@ -1,0 +1,102 @@
+#pragma once
+// The application object: the title line (row 0), the desktop and the status line (last
+// row) on the whole screen; the source of all events (one pending event, the keyboard), the
+// idle work (clock, status line, the periodic save), and the help context that selects the
+// status line's keys and hint.
+
+#include <cstdint>
+#include <memory>
+
+#include "shell/expert_desktop.h"
+#include "tv/group.h"
+#include "tv/screen.h"
+#include "tv/terminal.h"
+
+namespace lisdor {
+
+class TTitleLine;
+class TExpertStatusLine;
+class TWelcomeWindow;
+
+struct AppOptions {
+  // Number of command-line arguments; any selects the monochrome set-up.
+  int argCount = 0;
+};
+
+class TExpertApp : public TGroup {
+ public:
+  // Builds the title line, desktop, status line and welcome window on terminal, then sets
+  // hcWelcome and runs Idle once. Becomes the application that App() returns.
+  TExpertApp(Terminal& terminal, AppOptions appOptions = {});
+  // Disposes of the welcome window, status line, desktop and title line.
+  ~TExpertApp() override;
+
+  // The pending event if any; else a key from the terminal (waiting at most until the next
+  // second), or Idle when none came. A key press first goes to the status line.
+  void GetEvent(TEvent& event) override;
+  // Keeps the event as the one pending event (a second call replaces the first).
+  void PutEvent(const TEvent& event) override;
+  const TPalette* GetPalette() const override;
+  // Alt-1..9 as cmSelectWindowNum; group handling; cmQuit ends Run; cmBegin under
+  // hcWelcome runs the case flow.
+  void HandleEvent(TEvent& event) override;
+
+  // Chooses ShadowSize, ShowMarkers and AppPalette from the terminal and the arguments.
+  virtual void InitScreen();
+  virtual void InitTitleLine();
+  virtual void InitDesktop();
+  virtual void InitStatusLine();
+  // Clock, the two-minute rule of the periodic save, status line update.
+  virtual void Idle();
+  // The modal loop, ended by cmQuit. Returns the command that ended it.
+  virtual uint16_t Run();
+
+  // Shows the program title (helpContext <= 2000) or the patient's profile title, then
+  // brings the clock up to date.
+  void SetTitle(uint16_t helpContext);
+  uint16_t HelpCtx() const { return helpCtx; }
+  void SetHelpCtx(uint16_t context) { helpCtx = context; }
+  // Redraws every view of the application.
+  void RedrawAll();
+  // Sends what was drawn to the terminal (GetEvent does it before waiting for a key).
+  void Present();
+
+  TExpertDesktop* Desktop() const { return desktop_; }
+  TTitleLine* TitleLine() const { return titleLine_; }
+  TExpertStatusLine* StatusLine() const { return statusLine_; }
+  TWelcomeWindow* WelcomeWindow() const { return welcomeWindow_; }
+  Terminal& terminal() { return terminal_; }
+  TScreen& screen() { return screen_; }
+  int ArgCount() const { return options_.argCount; }
+
+  // The module state of the event source, visible for tests.
+  bool EventSeen() const { return eventSeen_; }
+  int IdleMinute() const { return idleMinute_; }
+
+ private:
+  void Resized();
+  void TakeShutdownSignal();
+
+  Terminal& terminal_;
+  TScreen screen_;
+  AppOptions options_;
+  TTitleLine* titleLine_ = nullptr;
+  TExpertDesktop* desktop_ = nullptr;
+  TExpertStatusLine* statusLine_ = nullptr;
+  TWelcomeWindow* welcomeWindow_ = nullptr;
+  TEvent pending_;
+  bool eventSeen_ = false;
+  int idleMinute_ = 0;
+};
+
+// Replaces the idle save of the two-minute rule (tests count the saves); nullptr restores
+// PeriodicSave.
+using IdleSaveFn = void (*)();
+void SetIdleSave(IdleSaveFn fn);
+
+// The running application (there is one at a time).
+TExpertApp& App();
+// True while an application exists.
+bool HaveApp();
+
+}  // namespace lisdor

@@ -1,0 +1,117 @@
+#include "shell/message_box.h"
+
+#include <memory>
+
+#include "platform/cp850.h"
+#include "shell/expert_app.h"
+#include "shell/expert_desktop.h"
+#include "shell/name_field.h"
+#include "tv/button.h"
+#include "tv/commands.h"
+#include "tv/dialog.h"
+#include "tv/static_text.h"
+
+namespace lisdor {
+namespace {
+
+struct ButtonSpec {
+  uint16_t flag;
+  const char* label;
+  uint16_t command;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {mfYesButton, "~O~ui", cmYes},
+    {mfNoButton, "~N~on", cmNo},
+    {mfOKButton, "O~K~", cmOK},
+    {mfCancelButton, "ESC", cmCancel},
+};
+
+constexpr const char* kTitles[] = {"Attention", "Erreur", "Information", "Confirmer"};
+
+// A box of width x height centred on the desktop.
+TRect CentredOnDesktop(int width, int height) {
+  TRect r(0, 0, width, height);
+  if (HaveApp() && App().Desktop()) {
+    const TPoint d = App().Desktop()->size;
+    r.Move((d.x - width) / 2, (d.y - height) / 2);
+  }
+  return r;
+}
+
+TGroup* DesktopGroup() { return HaveApp() ? App().Desktop() : nullptr; }
+
+// A dialog without shadow and without frame icons.
+TDialog* PlainDialog(const TRect& bounds, std::string_view title) {
+  auto* d = new TDialog(bounds, std::string(title));
+  d->state = static_cast<uint16_t>(d->state & ~sfShadow);
+  d->flags = 0;
+  return d;
+}
+
+}  // namespace
+
+uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& params,
+                    uint16_t flags) {
+  return MessageBoxRect(CentredOnDesktop(56, 8), text, params, flags);
+}
+
+uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
+                        const std::vector<FormatParam>& params, uint16_t flags) {
+  std::unique_ptr<TDialog> dialog(PlainDialog(bounds, kTitles[flags & 3]));
+  const int w = dialog->size.x;
+  const int h = dialog->size.y;
+  dialog->Insert(new TStaticText(TRect(3, 2, w - 2, h - 2), FormatStr(text, params)));
+
+  constexpr int kButtonWidth = 10;
+  std::vector<TButton*> buttons;
+  int total = 0;
+  for (const ButtonSpec& b : kButtons) {
+    if (!(flags & b.flag)) continue;
+    buttons.push_back(new TButton(TRect(0, 0, kButtonWidth, 2), b.label, b.command, bfNormal));
+    total += kButtonWidth + 2;
+  }
+  total -= 2;
+  int x = (w - total) >> 1;
+  for (TButton* b : buttons) {
+    b->origin = {x, h - 3};
+    dialog->Insert(b);
+    x += b->size.x + 2;
+  }
+  if (!buttons.empty()) buttons.front()->Select();
+
+  TGroup* desktop = DesktopGroup();
+  if (!desktop) return cmCancel;
+  return ExecInGroup(dialog.get(), desktop);
+}
+
+uint16_t InputBox(std::string_view title, std::string_view labelText, std::array<char, 20>& name) {
+  return InputBoxRect(CentredOnDesktop(41, 5), title, labelText, name, 20);
+}
+
+uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view labelText,
+                      std::array<char, 20>& name, int limit) {
+  TGroup* desktop = DesktopGroup();
+  if (!desktop) return cmCancel;
+  std::unique_ptr<TDialog> dialog(PlainDialog(bounds, title));
+  const int w = dialog->size.x;
+  const int l = static_cast<int>(labelText.size());
+  auto* field = new TNameField(TRect(l + 4, 2, w - 2, 3), limit);
+  dialog->Insert(field);
+  auto* label = new TNameLabel(TRect(2, 2, l + 3, 3), std::string(labelText), field);
+  dialog->Insert(label);
+  label->light = true;
+  dialog->SetData(name.data());
+  const uint16_t c = ExecInGroup(dialog.get(), desktop);
+  if (c != cmCancel) dialog->GetData(name.data());
+  return c;
+}
+
+uint16_t ExecInGroup(TView* view, TGroup* group) {
+  if (!view || !group) return cmCancel;
+  view->SetState(sfModal, true);
+  group->Insert(view);
+  return view->Execute();
+}
+
+}  // namespace lisdor

@@ -1,0 +1,11 @@
+#pragma once
+// The program entry: keeps the version and the argument count, builds the application on
+// the real terminal, runs it and ends it.
+
+namespace lisdor {
+
+// Returns the exit status (0 on the normal path). When a signal ended the program, the
+// terminal is restored first and the process then ends by that signal.
+int RunProgram(int argc, char** argv);
+
+}  // namespace lisdor

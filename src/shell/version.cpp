@@ -1,0 +1,7 @@
+#include "shell/version.h"
+
+namespace lisdor {
+
+int ArgumentCount = 0;
+
+}  // namespace lisdor

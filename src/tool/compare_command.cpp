@@ -1,0 +1,168 @@
+// lisdor-tool compare: the case text, or its results as JSON, for answers given on the
+// command line or one case a line on standard input.
+#include "tool/compare_command.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "analysis/remedy_data.h"
+#include "analysis/results_text.h"
+#include "platform/cp850.h"
+#include "questionnaire/questionnaire.h"
+#include "tool/data_files.h"
+#include "tool/tool_commands.h"
+#include "tool/tool_report.h"
+
+namespace lisdor::tool {
+
+std::optional<ProfileText> ParseAnswers(std::string_view text) {
+  if (text.size() != kMaxSymptoms) return std::nullopt;
+  ProfileText answers;
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    const char c = text[s - 1];
+    if (c != '-' && (c < '0' || c > '9')) return std::nullopt;
+    answers[s] = c;
+  }
+  return answers;
+}
+
+std::string CaseTextLines(const CaseText& text) {
+  std::string out;
+  for (int i = 1; i <= kCaseTextLines; ++i) {
+    std::string line = Cp850ToUtf8(text[i]);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+namespace {
+
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string SummaryJson(const CaseSummary& summary, const RemedyName& nameOf) {
+  std::string out = "{\"described\": " + std::to_string(summary.described) + ", \"matches\": [";
+  if (summary.compared) {
+    for (int i = 0; i < kMatchCount; ++i) {
+      const RemedyMatch& m = summary.matches[i];
+      const PatientName name = nameOf(m.remedy);
+      std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      char numbers[96];
+      std::snprintf(numbers, sizeof numbers, ", \"z\": %d, \"chance\": %.6g}", m.z, m.chance);
+      if (i > 0) out += ", ";
+      out +=
+          "{\"remedy\": " + std::to_string(m.remedy) + ", \"name\": " + JsonString(text) + numbers;
+    }
+  }
+  return out + "]}";
+}
+
+CaseSummary CompareAnswers(const ProfileText& answers, CaseText& text) {
+  CaseState& c = TheCase();
+  c.text = answers;
+  return FillCaseText(c, TheQuestionnaire(), TheRemedyData(), MmhRemedyName, text);
+}
+
+int CompareBatch(std::istream& in, std::FILE* out) {
+  CaseText text;
+  int status = 0;
+  std::string line;
+  long number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::optional<ProfileText> profile = ParseAnswers(line);
+    if (!profile) {
+      std::fprintf(stderr,
+                   "lisdor-tool compare : ligne %ld : réponses invalides (%zu caractères)\n",
+                   number, line.size());
+      std::fputs("{\"error\": \"réponses invalides\"}\n", out);
+      status = 2;
+      continue;
+    }
+    const std::string json = SummaryJson(CompareAnswers(*profile, text), MmhRemedyName) + "\n";
+    std::fwrite(json.data(), 1, json.size(), out);
+  }
+  return status;
+}
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage : lisdor-tool compare --answers S [--json] | lisdor-tool compare --batch\n"
+    "  S : 278 caractères, « - » (sans réponse) ou un chiffre de 0 à 9, symptôme 1 en tête\n";
+
+int BadArguments(const std::string& why) {
+  std::fprintf(stderr, "lisdor-tool compare : %s\n%s", why.c_str(), kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int RunCompare(const Args& args) {
+  std::optional<std::string> answers;
+  bool json = false;
+  bool batch = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--answers" && i + 1 < args.size()) {
+      answers = args[++i];
+    } else if (args[i] == "--json") {
+      json = true;
+    } else if (args[i] == "--batch") {
+      batch = true;
+    } else if (args[i] == "--answers") {
+      return BadArguments("il manque les réponses après --answers");
+    } else {
+      return BadArguments("argument inconnu « " + args[i] + " »");
+    }
+  }
+  if (batch == answers.has_value()) {
+    return BadArguments(batch ? "--batch et --answers s'excluent"
+                              : "il manque --answers ou --batch");
+  }
+  std::optional<ProfileText> profile;
+  if (answers) {
+    profile = ParseAnswers(*answers);
+    if (!profile) {
+      return BadArguments("les réponses doivent compter 278 caractères, « - » ou un chiffre (" +
+                          std::to_string(answers->size()) + " reçus)");
+    }
+  }
+
+  const DataReport report = LoadDataFiles(false);
+  if (!report.CanCompare()) {
+    PrintFaults(report, stderr);
+    return 1;
+  }
+
+  CaseText text;
+  if (!batch) {
+    const CaseSummary summary = CompareAnswers(*profile, text);
+    const std::string out = json ? SummaryJson(summary, MmhRemedyName) + "\n" : CaseTextLines(text);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+  }
+
+  return CompareBatch(std::cin, stdout);
+}
+
+}  // namespace lisdor::tool

@@ -1,0 +1,33 @@
+#pragma once
+// The text and JSON forms of a comparison, as lisdor-tool compare prints them.
+
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analysis/case_text.h"
+#include "analysis/compare_case.h"
+#include "questionnaire/case_state.h"
+
+namespace lisdor::tool {
+
+// The answers written as 278 characters, '-' or a digit, symptom 1 first; nothing when the
+// text is not of that form.
+std::optional<ProfileText> ParseAnswers(std::string_view text);
+
+// The case text as UTF-8 lines without trailing blanks, one per line.
+std::string CaseTextLines(const CaseText& text);
+
+// {"described": K, "matches": [{"remedy": n, "name": "...", "z": z, "chance": p}, ...]}
+std::string SummaryJson(const CaseSummary& summary, const RemedyName& nameOf);
+
+// Fills the case text for the answers as the summary does; the data must be loaded.
+CaseSummary CompareAnswers(const ProfileText& answers, CaseText& text);
+
+// One answer string a line in, one JSON object a line out (an error object for a line that
+// is not an answer string). 0, or 2 when some line was refused.
+int CompareBatch(std::istream& in, std::FILE* out);
+
+}  // namespace lisdor::tool

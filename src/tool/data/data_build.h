@@ -1,0 +1,38 @@
+#pragma once
+// Builds the four data files of the program from their sources: the questionnaire, the
+// index, the materia medica and the projection. The same sources give the same bytes.
+
+#include <string>
+#include <vector>
+
+#include "tool/data/build_log.h"
+#include "tool/data/passage_build.h"
+#include "tool/data/quest_source.h"
+#include "tool/data/remedy_source.h"
+
+namespace lisdor::data {
+
+inline constexpr const char* kBuiltFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "MMH.Lsr",
+                                              "Passage6.Dta"};
+
+struct BuiltData {
+  BuildLog log;
+  QuestSource quest;
+  std::vector<RemedySource> remedies;
+  std::string questFile, indexFile, mmhFile, passageFile;  // the bytes of each file
+  double passageBound = 0;
+  double explained = 0;
+};
+
+// Reads sourceDir/questionnaire.txt, sourceDir/index.txt and sourceDir/remedies/*.txt (in
+// name order). When the log holds errors the files are not to be written.
+BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options = {});
+
+// Reads the questionnaire source and the remedy files of a folder (used by the tests' case
+// pictures too): the remedies are parsed, not checked for count.
+QuestSource ReadQuestSource(const std::string& sourceDir, BuildLog& log);
+
+// Writes the four files into outDir; false with a message in the log on a write failure.
+bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log);
+
+}  // namespace lisdor::data

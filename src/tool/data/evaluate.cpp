@@ -1,0 +1,176 @@
+#include "tool/data/evaluate.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
+#include "analysis/profile_vector.h"
+#include "platform/cp850.h"
+#include "records/dossier_image.h"
+#include "records/mmh_file.h"
+#include "tool/data/source_text.h"
+#include "tool/tool_commands.h"
+
+namespace lisdor::data {
+
+namespace {
+
+// splitmix64: a small generator whose sequence is the same on every system.
+struct Random {
+  uint64_t state;
+  uint64_t Next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+};
+
+constexpr uint64_t kDefaultSeed = 20000801;
+
+}  // namespace
+
+std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
+  auto passage = ReadWholeFile(dir + "/Passage6.Dta");
+  if (!passage || passage->size() != kPassageFileSize) return dir + "/Passage6.Dta illisible";
+  auto mmh = ReadWholeFile(dir + "/MMH.Lsr");
+  if (!mmh || mmh->size() != kImageSize) return dir + "/MMH.Lsr illisible";
+  RemedyData& r = *data.remedy;
+  std::copy(passage->begin(), passage->end(), reinterpret_cast<char*>(r.passage.bytes.data()));
+  r.passageLoaded = true;
+  r.chance = MakeChanceTable();
+  DossierImage image;
+  std::copy(mmh->begin(), mmh->end(), reinterpret_cast<char*>(image.bytes()));
+  if (image.Count() < kMmhCapacity) return dir + "/MMH.Lsr a moins de 398 remèdes";
+  for (int n = 1; n <= kMmhCapacity; ++n) {
+    data.profiles.push_back(image.Answers(n));
+    const PatientName name = image.Name(n);
+    std::string text(name.begin(), name.end());
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    data.names.push_back(text);
+  }
+  RebuildRemedyTable(r, kMmhCapacity, [&](int n, CaseProfile& answers) {
+    answers = data.profiles[static_cast<size_t>(n - 1)];
+  });
+  r.remedyCount = kMmhCapacity;
+  r.remediesLoaded = true;
+  return "";
+}
+
+CaseProfile PerturbedCase(const CaseProfile& profile, uint64_t seed) {
+  Random random{seed};
+  std::vector<int> answered;
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    if (profile[s] != kNotAnswered) answered.push_back(s);
+  }
+  // Fisher-Yates with the seeded generator, then the first 70 % (halves rounded up) kept.
+  for (size_t i = answered.size(); i > 1; --i) {
+    std::swap(answered[i - 1], answered[static_cast<size_t>(random.Below(static_cast<int>(i)))]);
+  }
+  const size_t keep = (answered.size() * 7 + 5) / 10;
+  CaseProfile c;
+  for (size_t i = 0; i < keep; ++i) {
+    const int s = answered[i];
+    const int grade = std::clamp(profile[s] + random.Below(3) - 1, 0, 9);
+    c[s] = static_cast<uint8_t>(grade);
+  }
+  return c;
+}
+
+int RankOf(const RemedyData& data, const CaseProfile& caseProfile, int remedy) {
+  const RemedyMatches matches = CompareProfile(caseProfile, data);
+  for (int i = 0; i < kMatchCount; ++i) {
+    if (matches[static_cast<size_t>(i)].remedy == remedy) return i + 1;
+  }
+  return 0;
+}
+
+Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
+  const RemedyData& r = *data.remedy;
+  Evaluation e;
+  double ties = 0;
+  for (int i = 1; i <= r.remedyCount; ++i) {
+    const CaseProfile& own = data.profiles[static_cast<size_t>(i - 1)];
+    const RemedyMatches matches = CompareProfile(own, r);
+    ++e.selfCases;
+    if (matches[0].remedy == i) {
+      ++e.selfTop1;
+    } else {
+      e.selfMisses.push_back(i);
+      e.selfWinners.push_back(matches[0].remedy);
+    }
+    // How many remedies share the best score of this case.
+    CaseProfile copy = own;
+    ApplyAnswerRules(copy);
+    const ProfileVector p = MakeProfileVector(copy, r.passage);
+    int shared = 0;
+    for (int k = 1; k <= r.remedyCount; ++k) {
+      shared += ScoreIndex(p, r.remedies.Vector(k)) == matches[0].z;
+    }
+    ties += shared;
+
+    ++e.perturbedCases;
+    const int rank = RankOf(r, PerturbedCase(own, seed * 1000003ULL + static_cast<uint64_t>(i)), i);
+    if (rank >= 1 && rank <= 3) {
+      ++e.perturbedTop3;
+    } else {
+      e.perturbedMisses.push_back(i);
+    }
+  }
+  e.tiesAtTop = e.selfCases > 0 ? ties / e.selfCases : 0;
+  return e;
+}
+
+std::string SummaryLine(const Evaluation& e) {
+  char line[160];
+  std::snprintf(line, sizeof line, "self top-1: %d/%d; perturbed top-3: %d/%d; ties at top: %.2f",
+                e.selfTop1, e.selfCases, e.perturbedTop3, e.perturbedCases, e.tiesAtTop);
+  return line;
+}
+
+}  // namespace lisdor::data
+
+namespace lisdor::tool {
+
+int RunEvaluate(const Args& args) {
+  std::string dir = ".";
+  uint64_t seed = data::kDefaultSeed;
+  bool verbose = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && i + 1 < args.size()) {
+      dir = args[++i];
+    } else if (args[i] == "--seed" && i + 1 < args.size()) {
+      seed = std::stoull(args[++i]);
+    } else if (args[i] == "--verbose") {
+      verbose = true;
+    } else {
+      std::fprintf(stderr, "lisdor-tool evaluate : argument inconnu « %s »\n", args[i].c_str());
+      return 2;
+    }
+  }
+  data::EvaluationData d;
+  if (const std::string error = data::LoadEvaluationData(dir, d); !error.empty()) {
+    std::fprintf(stderr, "lisdor-tool evaluate : %s\n", error.c_str());
+    return 1;
+  }
+  const data::Evaluation e = data::Evaluate(d, seed);
+  auto name = [&](int n) { return Cp850ToUtf8(d.names[static_cast<size_t>(n - 1)]); };
+  std::printf("remèdes comparés : %d (graine %llu)\n", d.remedy->remedyCount,
+              static_cast<unsigned long long>(seed));
+  std::printf("premier pour son propre profil : %d ; manqués : %zu\n", e.selfTop1, e.selfMisses.size());
+  for (size_t i = 0; i < e.selfMisses.size(); ++i) {
+    std::printf("  %s devancé par %s\n", name(e.selfMisses[i]).c_str(), name(e.selfWinners[i]).c_str());
+  }
+  std::printf("parmi les trois premiers après perturbation : %d ; manqués : %zu\n", e.perturbedTop3,
+              e.perturbedMisses.size());
+  if (verbose) {
+    for (int n : e.perturbedMisses) std::printf("  %s\n", name(n).c_str());
+  }
+  std::printf("%s\n", data::SummaryLine(e).c_str());
+  return 0;
+}
+
+}  // namespace lisdor::tool

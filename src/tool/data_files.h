@@ -1,0 +1,41 @@
+#pragma once
+// Loads the data files of the current folder for the headless commands, in the order and
+// with the checks of the program's start-up, and gathers what each loader reports.
+// Writes nothing but the remedy cache when it must be rebuilt.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/remedy_data.h"
+#include "questionnaire/load_report.h"
+#include "records/record_messages.h"
+
+namespace lisdor::tool {
+
+struct DataReport {
+  std::vector<std::string> missing;     // names, in the order reported
+  std::optional<QuestAnomaly> anomaly;  // of the questionnaire file
+  std::vector<std::string> indexLines;  // index lines in error (code page 850)
+  PassageLoad passage = PassageLoad::Missing;
+  bool recordsChecked = false;
+  int dossiers = 0;  // result of opening the records file (checked on a copy)
+  bool dossiersOnDisk = false;
+  int mmh = 0;  // result of opening the materia medica
+  std::vector<RecordMessage> recordMessages;
+  std::optional<RemedyLoad> remedies;  // set when the remedy table was loaded
+
+  // True when the comparison can run: nothing missing, no anomaly, a sound projection.
+  bool CanCompare() const {
+    return missing.empty() && !anomaly && passage == PassageLoad::Loaded && remedies;
+  }
+};
+
+// Loads the questionnaire with its index, Passage6.Dta, (with checkRecords) Dossiers.Lsr,
+// MMH.Lsr and, when nothing is missing or faulty, the remedy table.
+DataReport LoadDataFiles(bool checkRecords);
+
+// The lines of a message-box text (code page 850): one per line break, centring marks dropped.
+std::vector<std::string> MessageLines(const std::string& boxText);
+
+}  // namespace lisdor::tool

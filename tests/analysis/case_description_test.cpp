@@ -1,0 +1,88 @@
+#include "analysis/case_description.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp850.h"
+#include "tables_fixture.h"
+
+namespace lisdor {
+namespace {
+
+using test::Answers;
+
+constexpr const char* kDashes = "   -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+constexpr const char* kLead = "   Le patient (ou le remède) a été décrit comme ";
+
+std::string Line(const CaseText& t, int i) {
+  return Cp850ToUtf8(t[i]);
+}
+
+TEST(CaseDescription, NoSymptom) {
+  auto q = test::SmallQuestionnaire(20);
+  CaseText text;
+  // Answers of 0 are neither counted nor listed.
+  EXPECT_EQ(WriteCaseDescription(*q, Answers({{3, 0}}), text), 0);
+  EXPECT_EQ(Line(text, 2), std::string(kLead) + "n'ayant pas de symptôme.");
+  EXPECT_EQ(text[3], "");
+  EXPECT_EQ(text[5], " ");
+  EXPECT_EQ(text[6], kDashes);
+  EXPECT_EQ(Line(text, 11), "  (Si le patient n'a pas de symptôme, ...");
+  EXPECT_EQ(Line(text, 12), "       ... il n'a pas besoin de remède !)");
+  EXPECT_EQ(text[10], " ");
+  for (int i = 23; i <= 44; ++i) EXPECT_EQ(text[i], " ");
+}
+
+TEST(CaseDescription, OneSymptom) {
+  auto q = test::SmallQuestionnaire(20);
+  CaseText text;
+  EXPECT_EQ(WriteCaseDescription(*q, Answers({{4, 7}}), text), 1);
+  EXPECT_EQ(Line(text, 2), std::string(kLead) + "n'ayant qu'un seul");
+  EXPECT_EQ(Line(text, 3), "   symptôme :");
+  EXPECT_EQ(text[5], "Symptome 4 7");
+  EXPECT_EQ(text[6], " ");
+  EXPECT_EQ(text[7], kDashes);
+  EXPECT_EQ(text[10], "ATTENTION :");
+}
+
+TEST(CaseDescription, TwoSymptomsStrongestFirstThenTheWarning) {
+  auto q = test::SmallQuestionnaire(20);
+  CaseText text;
+  EXPECT_EQ(WriteCaseDescription(*q, Answers({{2, 5}, {11, 9}}), text), 2);
+  EXPECT_EQ(Line(text, 2), std::string(kLead) + "ayant les 2 symptômes,");
+  EXPECT_EQ(text[3], "   suivants :");
+  EXPECT_EQ(text[5], "Symptome 119");
+  EXPECT_EQ(text[6], "Symptome 2 5");
+  EXPECT_EQ(text[7], " ");
+  EXPECT_EQ(text[8], kDashes);
+  EXPECT_EQ(text[10], "ATTENTION :");
+  EXPECT_EQ(text[11], " ");
+  EXPECT_EQ(Line(text, 12), "   Votre description est incomplète !");
+  EXPECT_EQ(Line(text, 13), "   Ce logiciel vous aide à prendre en compte l'ETAT ENTIER du");
+  EXPECT_EQ(Line(text, 14), "   patient ; il ne convient pas pour soigner des symptômes isolés.");
+  EXPECT_EQ(text[15], " ");
+  EXPECT_EQ(Line(text, 16), "   Pour obtenir le meilleur résultat, donnez-lui la description");
+  EXPECT_EQ(Line(text, 17), "   la plus complète possible.");
+}
+
+TEST(CaseDescription, TwentySymptomsListFifteen) {
+  auto q = test::SmallQuestionnaire(20);
+  CaseProfile p;
+  for (int s = 1; s <= 20; ++s) p[s] = static_cast<uint8_t>(s % 3 + 1);  // grades 1..3
+  p[21] = 9;  // beyond the questionnaire's symptoms: not counted
+  CaseText text;
+  EXPECT_EQ(WriteCaseDescription(*q, p, text), 20);
+  EXPECT_EQ(Line(text, 2), std::string(kLead) + "ayant 20 symptômes,");
+  EXPECT_EQ(text[3], "   dont les 15 principaux sont les suivants :");
+  // Grade 3: 2, 5, 8, 11, 14, 17, 20; grade 2: 1, 4, 7 ...
+  EXPECT_EQ(text[5], "Symptome 2 3");
+  EXPECT_EQ(text[11], "Symptome 203");
+  EXPECT_EQ(text[12], "Symptome 1 2");
+  EXPECT_EQ(text[19], "Symptome 3 1");
+  EXPECT_EQ(text[20], " ");
+  EXPECT_EQ(text[21], kDashes);
+  EXPECT_EQ(text[10], "Symptome 173");  // no warning past two symptoms
+  EXPECT_EQ(text[22], " ");
+}
+
+}  // namespace
+}  // namespace lisdor

@@ -1,0 +1,205 @@
+#include "analysis/screens/case_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/screens/profile_screen.h"
+#include "analysis_screen_fixture.h"
+#include "platform/cp850.h"
+#include "records/dossier_file.h"
+#include "records/dossier_image.h"
+#include "shell/commands.h"
+#include "tv/keys.h"
+
+namespace lisdor {
+namespace {
+
+using test::AnalysisScreens;
+using test::UiHarness;
+
+// The name line of the profile screen: 50 columns from column 15 of screen row 21.
+std::string NameLine(const UiHarness& ui) {
+  return ui.Cols(21, 15, 50);
+}
+
+TEST(ProfileName, TrailingBlanksAndDotsBecomeDots) {
+  PatientName name;
+  const std::string text = "LE BRUN .  . .      ";
+  std::copy(text.begin(), text.end(), name.begin());
+  EXPECT_EQ(NormalizeProfileName(name), 7);
+  EXPECT_EQ(std::string(name.begin(), name.end()), "LE BRUN.............");
+  PatientName empty;
+  empty.fill(' ');
+  EXPECT_EQ(NormalizeProfileName(empty), 0);
+  EXPECT_EQ(empty, EmptyPatientName());
+}
+
+TEST_F(AnalysisScreens, TheNameLineTakesNameCharactersOnly) {
+  UiHarness ui;
+  LoadData(ui);
+  ui.Check([&] {
+      EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+      EXPECT_EQ(ui.app().HelpCtx(), hcPatientName);
+      // The typing position stands out from the rest of the line.
+      EXPECT_NE(ui.Attr(15 + 12, 21), ui.Attr(15 + 11, 21));
+      EXPECT_EQ(ui.Attr(15 + 13, 21), ui.Attr(15 + 11, 21));
+    })
+      .Keys({kbEnter})  // no name yet
+      .Type(" ")        // not as the first character
+      .Check([&] { EXPECT_EQ(ui.Beeps(), 2); })
+      .Type("du-pont_2 $#")
+      .Check([&] {
+        EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 $#........     (Nouveau Nom)");
+        EXPECT_EQ(ui.app().HelpCtx(), hcPatientNameTyped);
+        EXPECT_EQ(ui.Beeps(), 2);
+      })
+      .Type("é!")
+      .Check([&] { EXPECT_EQ(ui.Beeps(), 4); })
+      .Keys({kbBack, kbLeft})
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 ..........     (Nouveau Nom)"); })
+      .Type("ABCDEFGHIJKL")  // the 21st character is ignored without a beep
+      .Check([&] {
+        EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 ABCDEFGHIJ     (Nouveau Nom)");
+        // A full name keeps the typing position on its last character.
+        EXPECT_NE(ui.Attr(15 + 31, 21), ui.Attr(15 + 30, 21));
+        EXPECT_EQ(ui.Beeps(), 4);
+      })
+      .Keys({kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack,
+             kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack})
+      .Check([&] {
+        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+        EXPECT_EQ(ui.app().HelpCtx(), hcPatientName);
+        EXPECT_EQ(ui.Beeps(), 4);  // backspace on an empty name does nothing
+      })
+      .Keys({kbEsc});
+  int result = -1;
+  ui.Run([&] { result = RunCase(); });
+  EXPECT_EQ(result, cmCancel);
+  EXPECT_EQ(ui.app().HelpCtx(), hcWelcome);
+}
+
+TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
+  UiHarness ui;
+  LoadData(ui);
+  ui.Keys({kbF1})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("P Questionnaire de test")) << ui.Rows(0, 24);
+        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+      })
+      .Type("DUPONT")
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("P Chapitres")) << ui.Rows(0, 24);
+        EXPECT_TRUE(ui.ScreenHas("Profil de : DUPONT"));
+      })
+      .Keys({kbEnter, kbEnter})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("P Page 7")) << ui.Rows(0, 24); })
+      .Type("953?")
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
+        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes,"));
+        EXPECT_EQ(ui.app().HelpCtx(), hcRemedies);
+      })
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("-=- Remèdes probables -=-"));
+        // Three symptoms are too few to resemble any remedy.
+        EXPECT_TRUE(ui.ScreenHas("je n'ai trouvé aucun remède dont la ressemblance soit"));
+      })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")); })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("P Page 7")) << ui.Rows(0, 24); })
+      .Keys({kbEsc, kbEsc})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("P Chapitres")) << ui.Rows(0, 24); })
+      .Keys({kbEsc})
+      .Check([&] {
+        // The answers changed: the case is offered for storing under its name.
+        EXPECT_TRUE(ui.ScreenHas("Ranger ce dossier")) << ui.Rows(0, 24);
+      })
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("P Questionnaire de test")) << ui.Rows(0, 24);
+        EXPECT_EQ(NameLine(ui), "Profile de: DUPONT..............    (Nom inchangé)");
+        EXPECT_EQ(TheDossiers().Count(), 1);
+      })
+      // F1 from inside the questionnaire goes back to the start of the case.
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("P Chapitres")); })
+      .Keys({kbF1})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("P Questionnaire de test")) << ui.Rows(0, 24);
+        EXPECT_FALSE(ui.ScreenHas("Ranger ce dossier"));
+      })
+      // A stored record goes straight to its summary.
+      .Keys({kbF3})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("DUPONT")) << ui.Rows(0, 24); })
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: DUPONT..............  (Rappel dossier)"); })
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
+        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes,"));
+      })
+      .Keys({kbF1})
+      // A remedy of the materia medica goes straight to its results.
+      .Keys({kbF2})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("-=- Les remèdes connus -=-")) << ui.Rows(0, 24); })
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: REMEDE 001.......... (Appel de la MMH)"); })
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
+        EXPECT_EQ(ui.app().HelpCtx(), hcRemedies);
+      })
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas(" 1/ REMEDE 001")) << ui.Rows(0, 24); })
+      .Keys({kbAltX});
+  EXPECT_EQ(ui.RunApp(), cmQuit);
+}
+
+TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
+  // The working case of the records file, as the idle save leaves it.
+  DossierImage image;
+  InitEmptyImage(image);
+  PatientName name = EmptyPatientName();
+  const std::string text = "MARTIN";
+  std::copy(text.begin(), text.end(), name.begin());
+  image.SetName(kWorkingSlot, name);
+  image.SetStamp(kWorkingSlot, 1);
+  CaseProfile answers;
+  answers[1] = 4;
+  answers[2] = 0;
+  image.SetAnswers(kWorkingSlot, answers);
+  test::WriteFile("Dossiers.Lsr",
+                  std::string(reinterpret_cast<const char*>(image.bytes()), kImageSize));
+  UiHarness ui;
+  LoadData(ui);
+  ui.Check([&] {
+      EXPECT_TRUE(ui.ScreenHas("P Chapitres")) << ui.Rows(0, 24);
+      EXPECT_EQ(TheCase().text[1], '4');
+    })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("Ranger ce dossier")) << ui.Rows(0, 24); })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTIN..............    (Nom inchangé)"); })
+      .Keys({kbBack})
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTI...............     (Nouveau Nom)"); })
+      .Type("N")
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTIN..............    (Nom inchangé)"); })
+      .Type("E")
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("P Chapitres"));
+        EXPECT_EQ(TheCase().profile[1], kNotAnswered);
+        EXPECT_EQ(TheCase().profile[2], kNotAnswered);
+        EXPECT_EQ(TheCase().text[1], '-');
+        EXPECT_TRUE(ui.ScreenHas("Profil de : MARTINE"));
+      })
+      .Keys({kbAltX});
+  int result = -1;
+  ui.Run([&] { result = RunCase(); });
+  EXPECT_EQ(result, cmQuit);
+}
+
+}  // namespace
+}  // namespace lisdor

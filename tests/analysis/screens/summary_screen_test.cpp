@@ -1,0 +1,207 @@
+#include "analysis/screens/summary_screen.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "analysis/case_text.h"
+#include "analysis/screens/remedies_screen.h"
+#include "analysis_screen_fixture.h"
+#include "platform/cp850.h"
+#include "shell/commands.h"
+#include "tv/keys.h"
+
+namespace lisdor {
+namespace {
+
+using test::AnalysisScreens;
+using test::UiHarness;
+
+// Where the two pages are on the screen: the summary's text at column 1 from row 2, 73
+// columns; the remedies' at column 7 from row 2, 72 columns; 21 rows each.
+constexpr int kSummaryX = 1, kSummaryWidth = 73;
+constexpr int kRemediesX = 7, kRemediesWidth = 72;
+constexpr int kPageRows = 21;
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// A UTF-8 line as a view of the given width shows it.
+std::string Clipped(const std::string& utf8, int width) {
+  std::string cp = Utf8ToCp850(utf8);
+  if (cp.size() > static_cast<size_t>(width)) cp.resize(width);
+  return TrimRight(Cp850ToUtf8(cp));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+void SetAnswers(const CaseProfile& answers) {
+  const std::string s = test::AnswerString(answers);
+  for (int i = 1; i <= kMaxSymptoms; ++i) TheCase().text[i] = s[i - 1];
+}
+
+TEST_F(AnalysisScreens, NothingDescribedShowsTheSummaryOnly) {
+  UiHarness ui;
+  LoadData(ui);
+  int result = -1;
+  ui.Check([&] {
+      EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-"));
+      EXPECT_EQ(ui.app().HelpCtx(), hcCaseStep5);
+      EXPECT_EQ(TrimRight(ui.Cols(3, kSummaryX, kSummaryWidth)),
+                "   Le patient (ou le remède) a été décrit comme n'ayant pas de symptôme.");
+    })
+      .Keys({kbEnter})
+      .Type("?x")
+      .Check([&] {
+        EXPECT_FALSE(ui.ScreenHas("-=- Remèdes probables -=-"));
+        EXPECT_EQ(ui.Beeps(), 0);
+      })
+      .Keys({kbEsc});
+  ui.Run([&] { result = RunSummary(); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(DescribedCount(), 0);
+  EXPECT_EQ(TheCaseText()[23], " ");
+}
+
+TEST_F(AnalysisScreens, TheScreensShowWhatTheToolPrints) {
+  UiHarness ui;
+  LoadData(ui);
+  const CaseProfile answers = test::DataFolderRemedyAnswers(17);
+  SetAnswers(answers);
+  const auto tool = test::ToolOutput("compare --answers " + test::AnswerString(answers));
+  if (!tool) GTEST_SKIP() << "lisdor-tool is not built";
+  const std::vector<std::string> lines = Lines(*tool);
+  ASSERT_EQ(lines.size(), 44u);
+  int result = -1;
+  ui.Check([&] {
+      EXPECT_EQ(ui.app().HelpCtx(), hcRemedies);
+      for (int y = 0; y < kPageRows; ++y) {
+        EXPECT_EQ(TrimRight(ui.Cols(2 + y, kSummaryX, kSummaryWidth)),
+                  Clipped(lines[y], kSummaryWidth))
+            << "line " << y + 1;
+      }
+    })
+      .Keys({kbEnter})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("-=- Remèdes probables -=-"));
+        EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+        for (int y = 0; y < kPageRows; ++y) {
+          EXPECT_EQ(TrimRight(ui.Cols(2 + y, kRemediesX, kRemediesWidth)),
+                    Clipped(lines[22 + y], kRemediesWidth))
+              << "line " << 23 + y;
+        }
+      })
+      .Keys({kbEsc})
+      .Check([&] {
+        // Back on the summary, which is still open.
+        EXPECT_FALSE(ui.ScreenHas("-=- Remèdes probables -=-"));
+        EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-"));
+        EXPECT_EQ(ui.app().HelpCtx(), hcRemedies);
+      })
+      .Type("x")
+      .Check([&] { EXPECT_EQ(ui.Beeps(), 1); })
+      .Type("?")
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("-=- Remèdes probables -=-")); })
+      .Keys({kbF1});
+  ui.Run([&] { result = RunSummary(); });
+  // F1 on the remedies closes both and goes back to the start of the case.
+  EXPECT_EQ(result, cmBegin);
+  EXPECT_GT(DescribedCount(), 15);
+}
+
+// A stand-in spooler first on PATH that keeps what it is given.
+class StandInPrinter {
+ public:
+  explicit StandInPrinter(bool present) : savedPath_(std::getenv("PATH")) {
+    const std::string bin = (std::filesystem::current_path() / "bin").string();
+    std::filesystem::create_directory(bin);
+    out_ = (std::filesystem::current_path() / "printed.txt").string();
+    if (present) {
+      test::WriteFile(bin + "/lp", "#!/bin/sh\ncat > '" + out_ + "'\n");
+      chmod((bin + "/lp").c_str(), 0755);
+      setenv("PATH", (bin + ":" + savedPath_).c_str(), 1);
+    } else {
+      setenv("PATH", bin.c_str(), 1);  // no spooler anywhere
+    }
+  }
+  ~StandInPrinter() { setenv("PATH", savedPath_.c_str(), 1); }
+  std::string Printed() const { return test::ReadFile(out_); }
+  bool PrintedAnything() const { return test::FileExists(out_); }
+
+ private:
+  std::string savedPath_;
+  std::string out_;
+};
+
+TEST_F(AnalysisScreens, CtrlPrtScPrintsTheCaseAndTheScreenStays) {
+  StandInPrinter printer(true);
+  UiHarness ui;
+  LoadData(ui);
+  CaseProfile answers = test::DataFolderRemedyAnswers(40);
+  SetAnswers(answers);
+  std::string before;
+  ui.Keys({kbEnter})
+      .Check([&] { before = ui.Rows(1, 23); })
+      .Keys({kbCtrlPrtSc})
+      .Check([&] {
+        EXPECT_EQ(ui.Rows(1, 23), before);
+        EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+      })
+      .Keys({kbEsc, kbEsc});
+  int result = -1;
+  ui.Run([&] { result = RunSummary(); });
+  EXPECT_EQ(result, 0);
+  const std::string printed = printer.Printed();
+  // The heading is the title line, accents made plain like every printed line.
+  EXPECT_EQ(printed.rfind("\n    Systeme expert \"Lisdor\" 2.6 (00.08)  ", 0), 0u) << printed;
+  EXPECT_LT(printed.find("Mercredi 23 Decembre 2026  9"), printed.find('\n', 1));
+  EXPECT_NE(printed.find("    -=-=-=- Resume du cas -=-=-=-\n"), std::string::npos);
+  EXPECT_NE(printed.find("    -=-=- Remedes probables -=-=-\n"), std::string::npos);
+  EXPECT_NE(printed.find("        Remede               Ressemblance  Incertitude\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find("    Le patient (ou le remede) a ete decrit comme ayant "),
+            std::string::npos);
+  EXPECT_EQ(printed.back(), '\f');
+}
+
+TEST_F(AnalysisScreens, WithoutASpoolerNothingIsPrinted) {
+  StandInPrinter printer(false);
+  UiHarness ui;
+  LoadData(ui);
+  SetAnswers(test::DataFolderRemedyAnswers(40));
+  std::string before;
+  ui.Keys({kbEnter})
+      .Check([&] { before = ui.Rows(0, 24); })
+      .Keys({kbCtrlPrtSc})
+      .Check([&] {
+        EXPECT_EQ(ui.Rows(0, 24), before);
+        EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+      })
+      .Keys({kbEsc, kbEsc});
+  ui.Run([&] { RunSummary(); });
+  EXPECT_FALSE(printer.PrintedAnything());
+  EXPECT_EQ(ui.Beeps(), 0);
+}
+
+TEST_F(AnalysisScreens, AltXOnTheRemediesEndsBoth) {
+  UiHarness ui;
+  LoadData(ui);
+  SetAnswers(test::DataFolderRemedyAnswers(5));
+  ui.Keys({kbEnter, kbAltX});
+  int result = -1;
+  ui.Run([&] { result = RunSummary(); });
+  EXPECT_EQ(result, cmQuit);
+}
+
+}  // namespace
+}  // namespace lisdor

@@ -1,0 +1,48 @@
+// The real lisdor in tmux at 80 x 25: start, the welcome screen, Alt-X.
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "tmux_fixture.h"
+
+namespace lisdor {
+namespace {
+
+TEST(WelcomeEndToEnd, StartsShowsTheWelcomeScreenAndEndsOnAltX) {
+  if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempFolder dir;
+  const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
+  test::TmuxSession tmux(dir.path().string(),
+                         lisdor + "; echo EXIT=$?; stty -a > stty.txt; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("Alt-X Quitter"));
+  const std::vector<std::string> rows = tmux.Capture();
+  ASSERT_GE(rows.size(), 25u);
+  EXPECT_EQ(rows[0].rfind("Système expert \"Lisdor\" 2.6 (00.08)", 0), 0u) << rows[0];
+  EXPECT_NE(rows[0].find(" 2026 "), std::string::npos) << rows[0];  // the clock's year
+  EXPECT_EQ(rows[1], "LE NOM DU LOGICIEL.");
+  EXPECT_EQ(rows[10], "LE BUT ET L'UTILITE DE L'OUTIL.");
+  EXPECT_EQ(rows[11],
+            "   - Le but du logiciel est de faciliter la tâche à ceux qui veulent pratiquer");
+  EXPECT_EQ(rows[18], "STATUT DU PRODUIT.");
+  EXPECT_EQ(rows[24].rfind(" Alt-X Quitter │ F1 Début │", 0), 0u) << rows[24];
+  // Colours: black on green for the title and status lines, white on blue for the text.
+  const std::vector<std::string> coloured = tmux.CaptureWithColours();
+  ASSERT_GE(coloured.size(), 25u);
+  EXPECT_NE(coloured[0].find("42m"), std::string::npos) << coloured[0];
+  EXPECT_NE(coloured[1].find("44m"), std::string::npos) << coloured[1];
+  EXPECT_NE(coloured[24].find("42m"), std::string::npos) << coloured[24];
+
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitFor("EXIT=0"));
+  // The terminal is back in its normal mode: echo and line editing on.
+  std::string stty;
+  for (int i = 0; i < 40 && stty.empty(); ++i) {
+    stty = test::ReadFile("stty.txt");
+    if (stty.empty()) usleep(50000);
+  }
+  EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+  EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
+  EXPECT_EQ(stty.find("-echo "), std::string::npos) << stty;
+}
+
+}  // namespace
+}  // namespace lisdor

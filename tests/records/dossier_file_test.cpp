@@ -1,0 +1,406 @@
+#include "records/dossier_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/cp850.h"
+#include "platform/dos_result.h"
+#include "platform/fault_injection.h"
+#include "records_fixture.h"
+#include "support/temp_folder.h"
+
+namespace lisdor {
+namespace {
+
+using test::FileExists;
+using test::ReadFile;
+using test::WriteFile;
+
+std::vector<test::FixtureRecord> ThreeRecords() {
+  return {{"ARNAUD", test::Stamp(1991, 3, 5, 9, 7), {1, 2, 3}},
+          {"DUPONT", test::Stamp(1992, 4, 6, 10, 8), {4, 5}},
+          {"MARTIN", test::Stamp(1993, 5, 7, 11, 9), {6}}};
+}
+
+unsigned ModeOf(const std::string& name) {
+  struct stat st {};
+  stat(name.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+// The records image that a file on disk holds, for comparisons.
+DossierImage ImageOf(const std::string& bytes) {
+  DossierImage image;
+  std::copy(bytes.begin(), bytes.begin() + std::min(bytes.size(), kImageSize), image.bytes());
+  return image;
+}
+
+struct OpenCase {
+  std::string label;
+  std::function<void()> setup;
+  int result;
+  std::vector<RecordMessage> messages;
+  std::function<void(const DossierFile&)> check;
+};
+
+// Every refused file stays as it was and no rewrite has begun.
+void ExpectUntouched(const std::string& lsr, const std::string& bak = "") {
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == lsr);
+  EXPECT_EQ(FileExists("Dossiers.Bak"), !bak.empty());
+  if (!bak.empty()) {
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == bak);
+  }
+  EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
+TEST(OpenDossierFile, TableOfFiles) {
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  auto withCount = [&](int16_t count) {
+    DossierImage image = test::MakeImage(ThreeRecords());
+    image.SetCount(count);
+    return test::ImageBytes(image);
+  };
+  auto withLastName = [&](std::string first) {
+    auto records = ThreeRecords();
+    records[2].name = first + "MARTIN";
+    return test::ImageBytes(test::MakeImage(records));
+  };
+  const std::string count401 = withCount(401);
+  const std::string countMinus1 = withCount(-1);
+  const std::string v3 = test::ImageBytes(test::MakeImage(ThreeRecords(), "3.0 (95.01)"));
+  const std::string dot = withLastName(".");
+  const std::string eAcute = withLastName(Utf8ToCp850("é"));
+  const std::string v17 = test::Image17Bytes(ThreeRecords());
+
+  const std::vector<OpenCase> cases = {
+      {"no file",
+       [] {},
+       0,
+       {},
+       [](const DossierFile& f) {
+         EXPECT_EQ(f.Count(), 0);
+         EXPECT_EQ(f.image->FirstNameChar(0), '@');
+         EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
+         EXPECT_EQ(ImageOf(ReadFile("Dossiers.Lsr")).Version(), "2.6 (00.08)");
+         EXPECT_FALSE(FileExists("Dossiers.Bak"));
+       }},
+      {"empty file",
+       [] { WriteFile("Dossiers.Lsr", ""); },
+       0,
+       {},
+       [](const DossierFile& f) {
+         EXPECT_EQ(f.Count(), 0);
+         EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
+       }},
+      {"count 401",
+       [&] { WriteFile("Dossiers.Lsr", count401); },
+       kRecordsInternalError,
+       {InternalErrorMessage()},
+       [&](const DossierFile&) { ExpectUntouched(count401); }},
+      {"count -1",
+       [&] { WriteFile("Dossiers.Lsr", countMinus1); },
+       kRecordsInternalError,
+       {InternalErrorMessage()},
+       [&](const DossierFile&) { ExpectUntouched(countMinus1); }},
+      {"version 1.7",
+       [&] { WriteFile("Dossiers.Lsr", v17); },
+       0,
+       {},
+       [&](const DossierFile& f) {
+         const std::string lsr = ReadFile("Dossiers.Lsr");
+         EXPECT_EQ(lsr.size(), kImageSize);
+         const DossierImage disk = ImageOf(lsr);
+         const DossierImage expected = test::MakeImage(ThreeRecords());
+         EXPECT_EQ(disk.Count(), 3);
+         for (int n = 1; n <= 3; ++n) {
+           EXPECT_EQ(std::memcmp(disk.Record(n), expected.Record(n), kRecordBytes), 0) << n;
+         }
+         EXPECT_EQ(disk.FirstNameChar(0), '@');
+         EXPECT_EQ(disk.Version(), "2.6 (00.08)");
+         EXPECT_TRUE(ReadFile("Dossiers.Bak") == v17);
+         EXPECT_EQ(f.letters['M' - 'A'], 3);
+       }},
+      {"version 3",
+       [&] { WriteFile("Dossiers.Lsr", v3); },
+       kRecordsUnknownOrigin,
+       {UnknownOriginMessage()},
+       [&](const DossierFile&) { ExpectUntouched(v3); }},
+      {"last name starts with a full stop",
+       [&] { WriteFile("Dossiers.Lsr", dot); },
+       kRecordsInternalError,
+       {InternalErrorMessage()},
+       [&](const DossierFile&) { ExpectUntouched(dot); }},
+      {"last name starts with e acute",
+       [&] { WriteFile("Dossiers.Lsr", eAcute); },
+       kRecordsInternalError,
+       {InternalErrorMessage()},
+       [&](const DossierFile&) { ExpectUntouched(eAcute); }},
+      {"read-only records file",
+       [&] {
+         WriteFile("Dossiers.Lsr", three);
+         chmod("Dossiers.Lsr", 0444);
+       },
+       kDosAccessDenied,
+       {CannotManageMessage(Utf8ToCp850("Le fichier Dossiers.Lsr est protégé en écriture."),
+                            "Dossiers.Lsr")},
+       [&](const DossierFile&) { ExpectUntouched(three); }},
+      {"read-only backup",
+       [&] {
+         WriteFile("Dossiers.Lsr", three);
+         WriteFile("Dossiers.Bak", "old");
+         chmod("Dossiers.Bak", 0444);
+       },
+       kDosAccessDenied,
+       {CannotManageMessage(Utf8ToCp850("Le fichier Dossiers.Bak est protégé en écriture."),
+                            "Dossiers.Lsr")},
+       [&](const DossierFile&) { ExpectUntouched(three, "old"); }},
+      {"existing file and backup",
+       [&] {
+         WriteFile("Dossiers.Lsr", three);
+         WriteFile("Dossiers.Bak", "old");
+       },
+       0,
+       {},
+       [&](const DossierFile& f) {
+         EXPECT_TRUE(ReadFile("Dossiers.Bak") == three);
+         EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+         EXPECT_FALSE(FileExists("Effacez.moi"));
+         EXPECT_EQ(ModeOf("Dossiers.Lsr"), 0600u);
+         EXPECT_EQ(f.Count(), 3);
+         EXPECT_FALSE(f.recordsModified);
+       }},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    c.setup();
+    test::MessageLog log;
+    DossierFile f;
+    EXPECT_EQ(OpenDossierFile(f, log.Hooks()), c.result);
+    EXPECT_EQ(f.recordsAvailable, c.result == 0);
+    EXPECT_EQ(log.messages, c.messages);
+    ASSERT_TRUE(f.image);
+    c.check(f);
+    if (c.result == 0) {
+      EXPECT_FALSE(FileExists("Dossiers.New"));
+      EXPECT_FALSE(FileExists("Effacez.moi"));
+      EXPECT_EQ(ModeOf("Dossiers.Lsr"), 0600u);
+    }
+  }
+}
+
+TEST(OpenDossierFile, TwoStartsLeaveEqualFileAndBackup) {
+  test::TempFolder folder;
+  WriteFile("Dossiers.Lsr", test::ImageBytes(test::MakeImage(ThreeRecords())));
+  for (int start = 0; start < 2; ++start) {
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, {}), 0);
+  }
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == ReadFile("Dossiers.Bak"));
+  EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
+}
+
+TEST(OpenDossierFile, ShortFileLeavesZerosNotOldMemory) {
+  test::TempFolder folder;
+  std::string bytes = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  bytes.resize(20 + 4 * 163);
+  WriteFile("Dossiers.Lsr", bytes);
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, {}), 0);
+  const std::string lsr = ReadFile("Dossiers.Lsr");
+  ASSERT_EQ(lsr.size(), kImageSize);
+  EXPECT_EQ(lsr.substr(0, 11), "2.6 (00.08)");
+  EXPECT_EQ(lsr.substr(11, bytes.size() - 11), bytes.substr(11));
+  EXPECT_EQ(lsr.find_first_not_of('\0', bytes.size()), std::string::npos);
+}
+
+TEST(OpenDossierFile, ResumesARewriteCutOffBetweenItsRenames) {
+  test::TempFolder folder;
+  const std::string newer = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  WriteFile("Dossiers.Bak", test::ImageBytes(test::MakeImage({{"ARNAUD"}})));
+  WriteFile("Dossiers.New", newer);
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, {}), 0);
+  EXPECT_EQ(f.Count(), 3);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == newer);
+  EXPECT_TRUE(ReadFile("Dossiers.Bak") == newer);
+}
+
+TEST(OpenDossierFile, PartialNewFileBesideTheRecordsIsIgnored) {
+  test::TempFolder folder;
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  WriteFile("Dossiers.Lsr", three);
+  WriteFile("Dossiers.New", three.substr(0, 1000));
+  chmod("Dossiers.New", 0644);
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, {}), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+  EXPECT_EQ(ModeOf("Dossiers.Lsr"), 0600u);
+  EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
+// A failing step of the start-up rewrite: message, no records, the old file intact.
+struct StartFault {
+  FileOp op;
+  int code;
+  int skip;
+  RecordMessage message;
+};
+
+TEST(OpenDossierFile, FailingRewriteKeepsTheRecordsFile) {
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  const std::vector<StartFault> faults = {
+      {FileOp::Create, kDosAccessDenied, 0,
+       CannotManageMessage(Utf8ToCp850("Le fichier Dossiers.New est protégé en écriture."),
+                           "Dossiers.Lsr")},
+      {FileOp::Create, kDosWriteProtected, 0,
+       CannotManageMessage(Utf8ToCp850("La disquette est protégée en écriture."), "Dossiers.Lsr")},
+      {FileOp::Write, kDosDiskFull, 0,
+       CannotManageMessage(Utf8ToCp850("Le disque est trop plein."), "Dossiers.Lsr")},
+      {FileOp::Write, 29, 0, FileErrorMessage(29, "Dossiers.New")},
+      // Closes before it only end reading the records file and the backup.
+      {FileOp::Close, kDosDiskFull, 3,
+       CannotManageMessage(Utf8ToCp850("Le disque est trop plein."), "Dossiers.Lsr")},
+      // The first rename moves the old backup away; the second moves the records file.
+      {FileOp::Rename, kDosAccessDenied, 1, FileErrorMessage(5, "Dossiers.Lsr")},
+      {FileOp::Rename, kDosAccessDenied, 2, FileErrorMessage(5, "Dossiers.New")},
+  };
+  for (const StartFault& fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault.op) * 1000 + fault.code * 10 + fault.skip);
+    test::TempFolder folder;
+    WriteFile("Dossiers.Lsr", three);
+    WriteFile("Dossiers.Bak", three);
+    InjectFault(fault.op, fault.code, fault.skip);
+    test::MessageLog log;
+    DossierFile f;
+    EXPECT_EQ(OpenDossierFile(f, log.Hooks()), fault.code);
+    ClearFaults();
+    EXPECT_FALSE(f.recordsAvailable);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0], fault.message);
+    // One complete copy is always on disk; the next start finds the records.
+    const bool lsr = ReadFile("Dossiers.Lsr") == three;
+    const bool bak = ReadFile("Dossiers.Bak") == three;
+    EXPECT_TRUE(lsr || bak);
+    DossierFile again;
+    ASSERT_EQ(OpenDossierFile(again, {}), 0);
+    EXPECT_EQ(again.Count(), 3);
+  }
+}
+
+// An opened records file with one change waiting to be written.
+class FlushTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile("Dossiers.Lsr", test::ImageBytes(test::MakeImage(ThreeRecords())));
+    ASSERT_EQ(OpenDossierFile(f_, {}), 0);
+    before_ = ReadFile("Dossiers.Lsr");
+    f_.image->SetName(2, test::Name("DURAND"));
+    f_.recordsModified = true;
+    after_ = test::ImageBytes(*f_.image);
+  }
+  void TearDown() override { ClearFaults(); }
+
+  test::TempFolder folder_;
+  DossierFile f_;
+  std::string before_;
+  std::string after_;
+};
+
+TEST_F(FlushTest, WritesNewFileThenRotates) {
+  test::MessageLog log;
+  std::vector<bool> updates;
+  RecordHooks hooks = log.Hooks();
+  hooks.fileUpdate = [&](bool on) { updates.push_back(on); };
+  EXPECT_EQ(FlushDossierFile(f_, hooks), 0);
+  EXPECT_FALSE(f_.recordsModified);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);
+  EXPECT_TRUE(ReadFile("Dossiers.Bak") == before_);
+  EXPECT_FALSE(FileExists("Dossiers.New"));
+  EXPECT_FALSE(FileExists("Effacez.moi"));
+  EXPECT_EQ(ModeOf("Dossiers.Lsr"), 0600u);
+  EXPECT_EQ(ModeOf("Dossiers.Bak"), 0600u);
+  EXPECT_TRUE(log.messages.empty());
+  EXPECT_EQ(updates, (std::vector<bool>{true, false}));
+  // Nothing changed since: nothing is written.
+  updates.clear();
+  EXPECT_EQ(FlushDossierFile(f_, hooks), 0);
+  EXPECT_TRUE(updates.empty());
+}
+
+TEST_F(FlushTest, UnavailableRecordsAreNeverWritten) {
+  f_.recordsAvailable = false;
+  EXPECT_EQ(FlushDossierFile(f_, {}), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == before_);
+}
+
+struct FlushFault {
+  FileOp op;
+  int code;
+  int skip;
+  std::string file;  // named in the message
+};
+
+TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
+  // The flush's steps: open the backup, rename it away, erase it, create, write and close
+  // the new file, rename the records file, rename the new file.
+  const std::vector<FlushFault> faults = {
+      {FileOp::Create, kDosAccessDenied, 0, "Dossiers.New"},
+      {FileOp::Write, kDosDiskFull, 0, "Dossiers.New"},
+      {FileOp::Close, kDosDiskFull, 1, "Dossiers.New"},
+      {FileOp::Rename, kDosAccessDenied, 1, "Dossiers.Lsr"},
+      {FileOp::Rename, kDosAccessDenied, 2, "Dossiers.New"},
+  };
+  for (const FlushFault& fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault.op) * 1000 + fault.skip);
+    // Start from the file as opened, with its backup.
+    WriteFile("Dossiers.Lsr", before_);
+    WriteFile("Dossiers.Bak", before_);
+    f_.recordsModified = true;
+    InjectFault(fault.op, fault.code, fault.skip);
+    test::MessageLog log;
+    EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), fault.code);
+    ClearFaults();
+    EXPECT_TRUE(f_.recordsModified);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0], FileErrorMessage(fault.code, fault.file));
+    const std::string lsr = ReadFile("Dossiers.Lsr");
+    const std::string bak = ReadFile("Dossiers.Bak");
+    EXPECT_TRUE(lsr == before_ || bak == before_);
+    // The next save writes everything.
+    EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), 0);
+    EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);
+    EXPECT_FALSE(FileExists("Dossiers.New"));
+    EXPECT_FALSE(f_.recordsModified);
+  }
+}
+
+TEST_F(FlushTest, FailuresMovingTheBackupAwayDoNotStopTheWrite) {
+  for (FileOp op : {FileOp::Open, FileOp::Rename, FileOp::Erase}) {
+    WriteFile("Dossiers.Lsr", before_);
+    WriteFile("Dossiers.Bak", before_);
+    f_.recordsModified = true;
+    InjectFault(op, kDosAccessDenied);
+    EXPECT_EQ(FlushDossierFile(f_, {}), 0);
+    ClearFaults();
+    EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == before_);
+    std::filesystem::remove("Effacez.moi");
+  }
+}
+
+TEST_F(FlushTest, WithoutRecordsFileTheBackupIsKept) {
+  // A rename that failed earlier left only the backup and the new file.
+  std::filesystem::rename("Dossiers.Lsr", "Dossiers.Bak");
+  WriteFile("Dossiers.New", before_);
+  EXPECT_EQ(FlushDossierFile(f_, {}), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);
+  EXPECT_TRUE(ReadFile("Dossiers.Bak") == before_);
+}
+
+}  // namespace
+}  // namespace lisdor

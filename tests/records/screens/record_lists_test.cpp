@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp850.h"
+#include "records/dossier_file.h"
+#include "records/mmh_file.h"
+#include "records/screens/record_calls.h"
+#include "records_screen_fixture.h"
+#include "shell/commands.h"
+#include "support/temp_folder.h"
+#include "tv/keys.h"
+
+namespace lisdor {
+namespace {
+
+using test::Highlighted;
+using test::ListRow;
+
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= count; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "N%03d", n);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string Row(const std::string& name) {
+  std::string row = name + std::string(20 - name.size(), '.') + "  5/03/91  9:07 ";
+  return row;
+}
+
+class RecordListScreen : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ResetCase(); }
+  void TearDown() override {
+    FreeDossierFile();
+    FreeMmhFile();
+  }
+  test::TempFolder folder_;
+  PatientName name_ = EmptyPatientName();
+  CaseProfile answers_;
+};
+
+TEST_F(RecordListScreen, EmptyListAcceptsOnlyLeaving) {
+  test::OpenDossiers({});
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ListRow(ui, 1), "       --- Aucun dossier. ---       ");
+      EXPECT_TRUE(ui.ScreenHas("-=- Dossiers mémorisés -=-"));
+      EXPECT_EQ(ui.app().HelpCtx(), hcRecordsEmpty);
+    }).Keys({kbEnter, kbDown, kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(name_, EmptyPatientName());
+}
+
+TEST_F(RecordListScreen, UnavailableRecordsShowTheNotice) {
+  test::WriteFile("Dossiers.Lsr", std::string(18, '2') + std::string("\x91\x01", 2));
+  OpenDossierFile(TheDossiers(), {});
+  ASSERT_FALSE(TheDossiers().recordsAvailable);
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ListRow(ui, 1), "    -- Fonction non disponible. --  ");
+      EXPECT_EQ(ListRow(ui, 2), "Pour l'activer, consulter la notice.");
+    }).Keys({kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(RecordListScreen, PageDownWithThirtyAndWithTenRecords) {
+  test::OpenDossiers(Numbered(30));
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ListRow(ui, 0), Row("N001"));
+      EXPECT_TRUE(Highlighted(ui, 0));
+    })
+      .Keys({kbPgDn})
+      .Check([&] {
+        EXPECT_EQ(TheDossiers().listTop, 9);
+        EXPECT_EQ(TheDossiers().listCurrent, 19);
+        EXPECT_EQ(ListRow(ui, 0), Row("N009"));
+        EXPECT_EQ(ListRow(ui, 21), Row("N030"));
+        EXPECT_TRUE(Highlighted(ui, 10));
+        EXPECT_FALSE(Highlighted(ui, 0));
+      })
+      .Keys({kbEnter});
+  uint16_t result = 0;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, cmOK);
+  EXPECT_EQ(test::NameText(name_), "N019................");
+  EXPECT_EQ(answers_[1], 9);
+  EXPECT_EQ(answers_[2], kNotAnswered);
+
+  test::OpenDossiers(Numbered(10));
+  test::UiHarness ten;
+  ten.Keys({kbDown, kbDown, kbPgDn}).Check([&] {
+    EXPECT_EQ(TheDossiers().listTop, 1);
+    EXPECT_EQ(TheDossiers().listCurrent, 1);
+    EXPECT_TRUE(Highlighted(ten, 0));
+  });
+  ten.Keys({kbEsc});
+  ten.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(RecordListScreen, LettersJumpAndOtherKeysRing) {
+  test::OpenDossiers({"ARNAUD", "DUPONT"});
+  test::UiHarness ui;
+  ui.Type("d").Check([&] { EXPECT_EQ(TheDossiers().listCurrent, 2); });
+  // Past the last name: the last record, at the top of the list.
+  ui.Keys({kbUp}).Type("m").Check([&] {
+    EXPECT_EQ(TheDossiers().listCurrent, 2);
+    EXPECT_EQ(ListRow(ui, 0), Row("DUPONT"));
+    EXPECT_TRUE(Highlighted(ui, 0));
+  });
+  ui.Type("*").Keys({kbF1});
+  uint16_t result = 0;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, cmBegin);
+  EXPECT_EQ(ui.Beeps(), 1);
+}
+
+TEST_F(RecordListScreen, DeletingTheOnlyRecordEmptiesTheListAndTheFile) {
+  test::OpenDossiers({"DUPONT"});
+  test::UiHarness ui;
+  ui.Keys({kbShiftDel})
+      .Check([&] {
+        EXPECT_EQ(ListRow(ui, 0), std::string(36, ' '));
+        EXPECT_EQ(ListRow(ui, 1), "       --- Aucun dossier. ---       ");
+        EXPECT_EQ(ui.app().HelpCtx(), hcRecordsEmpty);
+      })
+      .Keys({kbEnter, kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(TheDossiers().recordsModified);
+  DossierFile again;
+  ASSERT_EQ(OpenDossierFile(again, {}), 0);
+  EXPECT_EQ(again.Count(), 0);
+}
+
+TEST_F(RecordListScreen, DeletingTheLastRecordHighlightsTheNewLast) {
+  test::OpenDossiers({"ARNAUD", "DUPONT", "MARTIN"});
+  test::UiHarness ui;
+  ui.Keys({kbDown, kbDown, kbShiftDel}).Check([&] {
+    EXPECT_EQ(ListRow(ui, 1), Row("DUPONT"));
+    EXPECT_EQ(ListRow(ui, 2), std::string(36, ' '));
+    EXPECT_TRUE(Highlighted(ui, 1));
+  });
+  ui.Keys({kbEnter});
+  uint16_t result = 0;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, cmOK);
+  EXPECT_EQ(test::NameText(name_), "DUPONT..............");
+  DossierFile again;
+  ASSERT_EQ(OpenDossierFile(again, {}), 0);
+  EXPECT_EQ(again.Count(), 2);
+}
+
+TEST_F(RecordListScreen, LeadingFullStopIsReturnedAsDash) {
+  test::OpenDossiers({".ANONYME", "DUPONT"});
+  test::UiHarness ui;
+  ui.Keys({kbEnter});
+  ui.Run([&] { ChooseDossier(name_, answers_); });
+  EXPECT_EQ(test::NameText(name_), "-ANONYME............");
+}
+
+TEST_F(RecordListScreen, RemediesListIgnoresShiftDelAndWritesNothing) {
+  test::OpenMmh({"ACONIT", "BELLADONNA"});
+  const std::string before = test::ReadFile("MMH.Lsr");
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_TRUE(ui.ScreenHas("-=- Les remèdes connus -=-"));
+      EXPECT_EQ(ui.app().HelpCtx(), hcMateriaMedica);
+    })
+      .Keys({kbDown, kbShiftDel})
+      .Check([&] {
+        EXPECT_EQ(TheMmh().Count(), 2);
+        EXPECT_EQ(ListRow(ui, 1), Row("BELLADONNA"));
+        EXPECT_TRUE(Highlighted(ui, 1));
+      })
+      .Keys({kbEnter});
+  uint16_t result = 0;
+  ui.Run([&] { result = ChooseMmhRecord(name_, answers_); });
+  EXPECT_EQ(result, cmOK);
+  EXPECT_EQ(test::NameText(name_), "BELLADONNA..........");
+  EXPECT_TRUE(test::ReadFile("MMH.Lsr") == before);
+  EXPECT_FALSE(test::FileExists("MMH.Bak"));
+  EXPECT_FALSE(test::FileExists("MMH.New"));
+}
+
+TEST_F(RecordListScreen, EmptyRemediesListShowsTheRecordsText) {
+  OpenMmhFile(TheMmh(), {});
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ListRow(ui, 1), "       --- Aucun dossier. ---       ");
+    }).Keys({kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseMmhRecord(name_, answers_); });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(test::FileExists("MMH.Lsr"));
+}
+
+}  // namespace
+}  // namespace lisdor

@@ -1,0 +1,95 @@
+#include "shell/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp850.h"
+#include "shell/commands.h"
+#include "support/temp_folder.h"
+#include "ui_support/ui_harness.h"
+
+namespace lisdor {
+namespace {
+
+// The box is 56 x 8 centred on the 80 x 23 desktop: columns 12..67, screen rows 8..15.
+constexpr int kLeft = 12;
+constexpr int kTop = 8;
+
+TEST(MessageBox, ErrorBoxHasOneEscButtonCentredAndTheCentredText) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  uint16_t result = 0;
+  ui.Check([&] {
+      EXPECT_EQ(ui.Cols(kTop, kLeft, 56),
+                "╔═══════════════════════ Erreur ═══════════════════════╗");
+      // Static text from (3, 2): a centred line then a plain one.
+      EXPECT_EQ(ui.Cols(kTop + 2, kLeft, 56),
+                "║                 Il manque 3 fichiers.                ║");
+      EXPECT_EQ(ui.Cols(kTop + 3, kLeft + 3, 12), "Suite : Ko.x");
+      // Button 10 x 2 at column (56 - 10) / 2 = 23 of the box, row 5, with its shadow.
+      EXPECT_EQ(ui.Cols(kTop + 5, kLeft + 21, 14), "     ESC   ▄  ");
+      EXPECT_EQ(ui.Cols(kTop + 6, kLeft + 23, 10), " ▀▀▀▀▀▀▀▀▀");
+      EXPECT_EQ(ui.Attr(kLeft + 24, kTop + 5), 0x20);  // the focused button
+    }).Keys({kbEsc});
+  ui.Run([&] {
+    result = MessageBox(Utf8ToCp850("\x03Il manque %d fichiers.\rSuite : %s"),
+                        {int32_t{3}, std::string("Ko.x")}, mfErrorEsc);
+  });
+  EXPECT_EQ(result, cmCancel);
+  EXPECT_FALSE(ui.ScreenHas("Erreur"));  // the box is gone, the welcome text shows again
+}
+
+TEST(MessageBox, YesAndNoButtonsAreCentredTogetherTwoColumnsApart) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  ui.Check([&] {
+      // W = 12 + 12 - 2 = 22, first column (56 - 22) / 2 = 17: Oui at 17..26, Non at 29..38.
+      EXPECT_EQ(ui.Cols(kTop, kLeft + 23, 9), "Confirmer");
+      EXPECT_EQ(ui.Cols(kTop + 5, kLeft + 17, 22), "   Oui   ▄     Non   ▄");
+      EXPECT_EQ(ui.Attr(kLeft + 21, kTop + 5), 0x20);  // first button focused
+      EXPECT_EQ(ui.Attr(kLeft + 20, kTop + 5), 0x1E);  // its shortcut letter
+      EXPECT_EQ(ui.Attr(kLeft + 33, kTop + 5), 0x1F);  // second button, normal
+      EXPECT_EQ(ui.Attr(kLeft + 32, kTop + 5), 0x1E);
+    });
+  ui.Type("n");
+  uint16_t result = 0;
+  ui.Run([&] { result = MessageBox("Effacer ?", {}, mfConfirmation | mfYesButton | mfNoButton); });
+  EXPECT_EQ(result, cmNo);
+}
+
+TEST(MessageBox, ButtonsArePressedByLetterAltLetterOrSpaceAfterTab) {
+  test::TempFolder dir;
+  struct Case {
+    std::vector<uint16_t> keys;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {{CharKey('o')}, cmYes},
+      {{CharKey('N')}, cmNo},
+      {{AltKey('o')}, cmYes},
+      {{AltKey('n')}, cmNo},
+      {{kbSpace}, cmYes},
+      {{kbTab, kbSpace}, cmNo},
+      {{kbTab, kbShiftTab, kbSpace}, cmYes},
+      {{kbEsc}, cmCancel},
+      {{CharKey('z'), kbEnter, kbEsc}, cmCancel},
+  };
+  for (const Case& c : cases) {
+    test::UiHarness ui;
+    for (uint16_t k : c.keys) ui.Keys({k});
+    uint16_t result = 0;
+    ui.Run([&] { result = MessageBox("?", {}, mfConfirmation | mfYesButton | mfNoButton); });
+    EXPECT_EQ(result, c.expected) << "first key " << c.keys.front();
+  }
+}
+
+TEST(MessageBox, OkBoxEndsWithOkByItsShortcut) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  ui.Type("k");
+  uint16_t result = 0;
+  ui.Run([&] { result = MessageBox("Attention", {}, mfOKButton); });
+  EXPECT_EQ(result, cmOK);
+}
+
+}  // namespace
+}  // namespace lisdor
