@@ -1,4 +1,6 @@
 // Entry of lisdor: builds the application, runs it, ends with its exit status.
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return lisdor::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  return lisdor::RunProgram(argc, argv);
+}

@@ -2,6 +2,10 @@
 
 namespace lisdor {
 
+void CaseText::Clear() {
+  for (std::string& l : lines) l.assign(1, ' ');
+}
+
 CaseText& TheCaseText() {
   static CaseText text = [] {
     CaseText t;

@@ -16,9 +16,7 @@ struct CaseText {
   std::string& operator[](int line) { return lines[line]; }
   const std::string& operator[](int line) const { return lines[line]; }
   // Every line becomes a single blank.
-  void Clear() {
-    for (std::string& l : lines) l = " ";
-  }
+  void Clear();
 };
 
 // The one case text of the program.

@@ -75,9 +75,9 @@ int LoadImage(DossierImage& image, const RecordHooks& hooks) {
   return kDosOk;
 }
 
-// Moves an existing backup out of the way, as the rotation asks; 0 when there was none.
-int RotateBackupAtStart(const RecordHooks& hooks) {
-  const int code = DiscardBackup(kImageHeaderSize);
+// Checks that an existing backup can give way to the records file; 0 also when there is none.
+int CheckBackupAtStart(const RecordHooks& hooks) {
+  const int code = CheckBackup(kImageHeaderSize);
   if (code == kDosOk || code == kDosFileNotFound) return kDosOk;
   if (code == kDosAccessDenied) {
     Show(hooks, CannotManageMessage(ReasonFileProtected(kDossiersBackup), kDossiersName));
@@ -126,7 +126,7 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   // A zero-length file is still there and goes to the backup like any other.
   const bool onDisk = RecordsFileOnDisk();
 
-  code = RotateBackupAtStart(hooks);
+  code = CheckBackupAtStart(hooks);
   if (code != kDosOk) return code;
   image.SetVersion(kFileVersionText);
 
@@ -154,12 +154,9 @@ int OpenDossierFile() {
 int FlushDossierFile(DossierFile& f, const RecordHooks& hooks) {
   if (!f.image || !f.recordsAvailable || !f.recordsModified) return kDosOk;
   Notify(hooks, true);
-  const bool onDisk = RecordsFileOnDisk();
-  // The backup goes only while a complete records file stands beside it.
-  if (onDisk) DiscardBackup(128);
   // Nothing is renamed unless Dossiers.New was written whole and closed.
   DiskResult result = WriteNewFile(*f.image);
-  if (result.code == kDosOk) result = ReplaceRecordsFile(onDisk);
+  if (result.code == kDosOk) result = ReplaceRecordsFile(RecordsFileOnDisk());
   if (result.code == kDosOk) f.recordsModified = false;
   Notify(hooks, false);
   if (result.code != kDosOk) ReportFileError(result.code, result.file, hooks.report);

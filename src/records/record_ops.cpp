@@ -1,5 +1,6 @@
 #include "records/record_ops.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -126,10 +127,15 @@ void StoreWorkingCase(DossierFile& f, const StoreDialogs& dialogs) {
   if (!f.image || !f.recordsAvailable) return;
   DossierImage& image = *f.image;
   if (image.FirstNameChar(kWorkingSlot) == kEmptyRecordMark) return;
+  // The working case as captured, put back when the program ends during the questions.
+  std::array<uint8_t, kRecordBytes> captured;
+  std::memcpy(captured.data(), image.Record(kWorkingSlot), kRecordBytes);
   while (image.FirstNameChar(kWorkingSlot) != kEmptyRecordMark) {
     const std::optional<PatientName> name = dialogs.askName();
     if (!name) {
-      if (!dialogs.aborted || !dialogs.aborted()) {
+      if (dialogs.aborted && dialogs.aborted()) {
+        std::memcpy(image.Record(kWorkingSlot), captured.data(), kRecordBytes);
+      } else {
         image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
       }
       break;

@@ -41,15 +41,11 @@ bool RecordsFileOnDisk() {
   return Exists(kDossiersName);
 }
 
-int DiscardBackup(size_t recordSize) {
-  {
-    RecordFile file;
-    const int code = file.Reset(kDossiersBackup, recordSize);
-    if (code != kDosOk) return code;
-    file.Close();
-  }
-  if (RenameFile(kDossiersBackup, kDiscardName) == kDosOk) EraseFile(kDiscardName);
-  return kDosOk;
+int CheckBackup(size_t recordSize) {
+  RecordFile file;
+  const int code = file.Reset(kDossiersBackup, recordSize);
+  if (code == kDosOk) file.Close();
+  return code;
 }
 
 DiskResult WriteNewFile(const DossierImage& image) {
@@ -68,6 +64,10 @@ DiskResult WriteNewFile(const DossierImage& image) {
 
 DiskResult ReplaceRecordsFile(bool recordsOnDisk) {
   if (recordsOnDisk) {
+    // A failure here leaves the old backup, which the next rename replaces.
+    if (Exists(kDossiersBackup) && RenameFile(kDossiersBackup, kDiscardName) == kDosOk) {
+      EraseFile(kDiscardName);
+    }
     const int code = RenameFile(kDossiersName, kDossiersBackup);
     if (code != kDosOk) {
       EraseFile(kDossiersNew);

@@ -27,14 +27,17 @@ int WriteImageFile(const DossierImage& image, std::string_view name, unsigned mo
 // True when Dossiers.Lsr exists in the current folder.
 bool RecordsFileOnDisk();
 
-// Renames an existing Dossiers.Bak to Effacez.moi and erases that. 2 when there is none.
-int DiscardBackup(size_t recordSize);
+// Opens Dossiers.Bak for reading and writing and closes it again: 0 when it can be replaced,
+// 2 when there is none, else the reason it cannot.
+int CheckBackup(size_t recordSize);
 
 // Writes the image as Dossiers.New (owner-only), flushed to disk and closed. A partial file
 // is erased again.
 DiskResult WriteNewFile(const DossierImage& image);
 
-// Dossiers.Lsr (when on disk) becomes Dossiers.Bak, then Dossiers.New becomes Dossiers.Lsr.
+// Once Dossiers.New is complete: when Dossiers.Lsr is on disk, the old backup is renamed to
+// Effacez.moi and erased, and Dossiers.Lsr becomes Dossiers.Bak; then Dossiers.New becomes
+// Dossiers.Lsr. A backup is never discarded without a records file to take its place.
 DiskResult ReplaceRecordsFile(bool recordsOnDisk);
 
 // After a rewrite cut off between its two renames there is no Dossiers.Lsr but a complete

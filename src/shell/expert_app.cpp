@@ -55,9 +55,13 @@ TExpertApp& App() {
   return *application;
 }
 
-bool HaveApp() { return application != nullptr; }
+bool HaveApp() {
+  return application != nullptr;
+}
 
-void SetIdleSave(IdleSaveFn fn) { idleSave = fn; }
+void SetIdleSave(IdleSaveFn fn) {
+  idleSave = fn;
+}
 
 TExpertApp::TExpertApp(Terminal& terminal, AppOptions appOptions)
     : TGroup(TRect(0, 0, terminal.Size().x, terminal.Size().y)),
@@ -129,9 +133,12 @@ void TExpertApp::InitStatusLine() {
 
 const TPalette* TExpertApp::GetPalette() const {
   switch (AppPalette) {
-    case apBlackWhite: return &BlackWhiteAppPalette();
-    case apMonochrome: return &MonochromeAppPalette();
-    default: return &ColourAppPalette();
+    case apBlackWhite:
+      return &BlackWhiteAppPalette();
+    case apMonochrome:
+      return &MonochromeAppPalette();
+    default:
+      return &ColourAppPalette();
   }
 }
 
@@ -141,14 +148,14 @@ void TExpertApp::GetEvent(TEvent& event) {
     pending_ = TEvent{};
     eventSeen_ = true;
   } else if (ShutdownRequested()) {
-    static long shutdownEvents = 0;
-    if (++shutdownEvents > kMaxShutdownEvents) {
+    if (++shutdownEvents_ > kMaxShutdownEvents) {
       std::fputs("lisdor: a modal loop does not end on cmQuit\n", stderr);
       std::abort();
     }
     event = TEvent::Command(cmQuit);
     return;
   } else {
+    shutdownEvents_ = 0;
     Present();
     const uint16_t key = terminal_.ReadKey(MsToNextSecond());
     switch (key) {
@@ -178,7 +185,9 @@ void TExpertApp::GetEvent(TEvent& event) {
   }
 }
 
-void TExpertApp::PutEvent(const TEvent& event) { pending_ = event; }
+void TExpertApp::PutEvent(const TEvent& event) {
+  pending_ = event;
+}
 
 void TExpertApp::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
@@ -195,10 +204,12 @@ void TExpertApp::HandleEvent(TEvent& event) {
     ClearEvent(event);
   }
   if (event.what == evCommand && event.command == cmBegin && helpCtx == hcWelcome) {
-    RunCase();
+    const int ended = RunCase();
     ClearEvent(event);
     SetTitle(helpCtx);
     RedrawAll();
+    // Alt-X inside the case flow ends the program, not only the case.
+    if (ended == cmQuit) EndModal(cmQuit);
   }
 }
 
@@ -219,9 +230,13 @@ void TExpertApp::Idle() {
   }
   if (clock) clock->UpdateClock();
   if (statusLine_) statusLine_->Update(helpCtx);
+  // Start-up and long steps call Idle by hand to show progress: show it at once.
+  Present();
 }
 
-uint16_t TExpertApp::Run() { return Execute(); }
+uint16_t TExpertApp::Run() {
+  return Execute();
+}
 
 void TExpertApp::SetTitle(uint16_t helpContext) {
   if (!titleLine_) return;

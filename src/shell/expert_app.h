@@ -46,7 +46,8 @@ class TExpertApp : public TGroup {
   virtual void InitTitleLine();
   virtual void InitDesktop();
   virtual void InitStatusLine();
-  // Clock, the two-minute rule of the periodic save, status line update.
+  // The two-minute rule of the periodic save, the clock, the status line; then the screen
+  // is shown (so that a long step calling Idle shows its progress).
   virtual void Idle();
   // The modal loop, ended by cmQuit. Returns the command that ended it.
   virtual uint16_t Run();
@@ -87,6 +88,7 @@ class TExpertApp : public TGroup {
   TEvent pending_;
   bool eventSeen_ = false;
   int idleMinute_ = 0;
+  long shutdownEvents_ = 0;
 };
 
 // Replaces the idle save of the two-minute rule (tests count the saves); nullptr restores

@@ -11,32 +11,42 @@ TStatusItem Item(std::string_view utf8, uint16_t key, uint16_t command) {
   return TStatusItem{Utf8ToCp850(utf8), key, command};
 }
 
-TStatusItem Hidden(uint16_t key, uint16_t command) { return TStatusItem{{}, key, command}; }
+TStatusItem Hidden(uint16_t key, uint16_t command) {
+  return TStatusItem{{}, key, command};
+}
 
 }  // namespace
 
 std::vector<TStatusDef> ExpertStatusDefs() {
   const TStatusItem quit = Item("Alt-X Quitter │", kbAltX, cmQuit);
   const TStatusItem begin = Item("F1 Début │", kbF1, cmBegin);
-  const std::vector<TStatusItem> caseSteps = {
-      quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbEnter, cmOK),
-      Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown),
-      Hidden(kbPgUp, cmPageUp)};
+  const std::vector<TStatusItem> caseSteps = {quit,
+                                              begin,
+                                              Item("Esc Retour", kbEsc, cmCancel),
+                                              Hidden(kbEnter, cmOK),
+                                              Hidden(kbDown, cmLineDown),
+                                              Hidden(kbUp, cmLineUp),
+                                              Hidden(kbPgDn, cmPageDown),
+                                              Hidden(kbPgUp, cmPageUp)};
   return {
       {0, 1000, {}},
       {1001, 1001, {Item("Alt-X Quitter", kbAltX, cmQuit)}},
       {1003, 1003, {quit, begin}},
-      {2001, 2002,
+      {2001,
+       2002,
        {quit, Item("Esc Retour │", kbEsc, cmCancel), Item("F2 MMH │", kbF2, cmMmh),
         Item("F3 Dossier", kbF3, cmDossiers), Hidden(kbEnter, cmOK)}},
       {2201, 2205, caseSteps},
-      {2206, 2206,
+      {2206,
+       2206,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel), Item("◄┘ Remèdes", kbEnter, cmOK)}},
-      {2207, 2207,
+      {2207,
+       2207,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
         Item("Ctrl-ImpEc Imprimer", kbCtrlPrtSc, cmPrint)}},
       {3001, 3001, caseSteps},
-      {4001, 4012,
+      {4001,
+       4012,
        {quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbShiftDel, cmDeleteRecord),
         Hidden(kbEnter, cmOK), Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp),
         Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
@@ -47,24 +57,51 @@ std::vector<TStatusDef> ExpertStatusDefs() {
 std::string ExpertHint(uint16_t context) {
   const char* text = "";
   switch (context) {
-    case 1002: text = "Chargement des fichiers et initialisation : Patience !"; break;
+    case 1002:
+      text = "Chargement des fichiers et initialisation : Patience !";
+      break;
     case 2001:
-    case 4101: text = "Nom du patient"; break;
+    case 4101:
+      text = "Nom du patient";
+      break;
     case 2002:
-    case 4102: text = "Nom du patient │ ◄┘ Envoi"; break;
+    case 4102:
+      text = "Nom du patient │ ◄┘ Envoi";
+      break;
     case 2201:
     case 2202:
-    case 2204: text = "A..Z Index │ ↑↓ Choisir │ ◄┘ Envoi"; break;
-    case 2203: text = "A..Z Index │ ↑↓ Choisir │ ? Résultat"; break;
-    case 2208: text = "Calcul en cours : comparaisons patient/remèdes"; break;
-    case 2209: text = "Attente pour impression"; break;
-    case 2210: text = "Impression en cours"; break;
-    case 3001: text = "A..Z, ↑↓ Choisir │ ◄┘ Envoi"; break;
-    case 4002: text = "Maj-Del Supprimer │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"; break;
-    case 4003: text = "Mise à jour du fichier \"Dossiers.LSR\"."; break;
-    case 4012: text = " A..Z, ↑↓ Choisir │ ◄┘ Envoi"; break;
-    case 4103: text = " ◄┘ OUI"; break;
-    default: break;
+    case 2204:
+      text = "A..Z Index │ ↑↓ Choisir │ ◄┘ Envoi";
+      break;
+    case 2203:
+      text = "A..Z Index │ ↑↓ Choisir │ ? Résultat";
+      break;
+    case 2208:
+      text = "Calcul en cours : comparaisons patient/remèdes";
+      break;
+    case 2209:
+      text = "Attente pour impression";
+      break;
+    case 2210:
+      text = "Impression en cours";
+      break;
+    case 3001:
+      text = "A..Z, ↑↓ Choisir │ ◄┘ Envoi";
+      break;
+    case 4002:
+      text = "Maj-Del Supprimer │ A..Z, ↑↓ Choisir │ ◄┘ Envoi";
+      break;
+    case 4003:
+      text = "Mise à jour du fichier \"Dossiers.LSR\".";
+      break;
+    case 4012:
+      text = " A..Z, ↑↓ Choisir │ ◄┘ Envoi";
+      break;
+    case 4103:
+      text = " ◄┘ OUI";
+      break;
+    default:
+      break;
   }
   return Utf8ToCp850(text);
 }

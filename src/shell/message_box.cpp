@@ -14,13 +14,13 @@
 namespace lisdor {
 namespace {
 
-struct ButtonSpec {
+struct BoxButton {
   uint16_t flag;
   const char* label;
   uint16_t command;
 };
 
-constexpr ButtonSpec kButtons[] = {
+constexpr BoxButton kButtons[] = {
     {mfYesButton, "~O~ui", cmYes},
     {mfNoButton, "~N~on", cmNo},
     {mfOKButton, "O~K~", cmOK},
@@ -39,7 +39,9 @@ TRect CentredOnDesktop(int width, int height) {
   return r;
 }
 
-TGroup* DesktopGroup() { return HaveApp() ? App().Desktop() : nullptr; }
+TGroup* DesktopGroup() {
+  return HaveApp() ? App().Desktop() : nullptr;
+}
 
 // A dialog without shadow and without frame icons.
 TDialog* PlainDialog(const TRect& bounds, std::string_view title) {
@@ -51,8 +53,7 @@ TDialog* PlainDialog(const TRect& bounds, std::string_view title) {
 
 }  // namespace
 
-uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& params,
-                    uint16_t flags) {
+uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& params, uint16_t flags) {
   return MessageBoxRect(CentredOnDesktop(56, 8), text, params, flags);
 }
 
@@ -66,7 +67,7 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
   constexpr int kButtonWidth = 10;
   std::vector<TButton*> buttons;
   int total = 0;
-  for (const ButtonSpec& b : kButtons) {
+  for (const BoxButton& b : kButtons) {
     if (!(flags & b.flag)) continue;
     buttons.push_back(new TButton(TRect(0, 0, kButtonWidth, 2), b.label, b.command, bfNormal));
     total += kButtonWidth + 2;

@@ -14,21 +14,20 @@
 namespace lisdor {
 
 // Title by the two low bits of the flags; one button per flag bit.
-inline constexpr uint16_t mfWarning = 0x0000;      // "Attention"
-inline constexpr uint16_t mfError = 0x0001;        // "Erreur"
-inline constexpr uint16_t mfInformation = 0x0002;  // "Information"
-inline constexpr uint16_t mfConfirmation = 0x0003; // "Confirmer"
-inline constexpr uint16_t mfYesButton = 0x0100;    // "~O~ui" -> cmYes
-inline constexpr uint16_t mfNoButton = 0x0200;     // "~N~on" -> cmNo
-inline constexpr uint16_t mfOKButton = 0x0400;     // "O~K~" -> cmOK
-inline constexpr uint16_t mfCancelButton = 0x0800; // "ESC" -> cmCancel
+inline constexpr uint16_t mfWarning = 0x0000;       // "Attention"
+inline constexpr uint16_t mfError = 0x0001;         // "Erreur"
+inline constexpr uint16_t mfInformation = 0x0002;   // "Information"
+inline constexpr uint16_t mfConfirmation = 0x0003;  // "Confirmer"
+inline constexpr uint16_t mfYesButton = 0x0100;     // "~O~ui" -> cmYes
+inline constexpr uint16_t mfNoButton = 0x0200;      // "~N~on" -> cmNo
+inline constexpr uint16_t mfOKButton = 0x0400;      // "O~K~" -> cmOK
+inline constexpr uint16_t mfCancelButton = 0x0800;  // "ESC" -> cmCancel
 // The error box with the single button "ESC" (2049).
 inline constexpr uint16_t mfErrorEsc = mfError | mfCancelButton;
 
 // text is CP850 and may hold %d / %s items (filled from params), character 3 at a line
 // start (centre) and character 13 (new line). Returns the command that ended the box.
-uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& params,
-                    uint16_t flags);
+uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& params, uint16_t flags);
 // The same on given bounds (in desktop coordinates).
 uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
                         const std::vector<FormatParam>& params, uint16_t flags);

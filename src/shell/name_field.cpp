@@ -40,15 +40,20 @@ void TNameField::Normalize() {
 void TNameField::HandleEvent(TEvent& event) {
   if (event.what == evCommand) {
     switch (event.command) {
-      case cmCancel: EndModal(cmCancel); break;
+      case cmCancel:
+        EndModal(cmCancel);
+        break;
       case cmOK:
         if (curPos > 0)
           EndModal(cmOK);
         else
           Bell();
         break;
-      case cmQuit: EndModal(cmQuit); break;
-      default: return;
+      case cmQuit:
+        EndModal(cmQuit);
+        break;
+      default:
+        return;
     }
   } else if (event.what == evKeyDown) {
     const uint8_t c = event.CharCode();

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include "analysis/screens/start_up.h"
 #include "shell/expert_app.h"
 #include "shell/version.h"
 #include "tv/ncurses_terminal.h"
@@ -15,7 +16,10 @@ int RunProgram(int argc, char**) {
     NcursesTerminal terminal;
     {
       TExpertApp app(terminal, AppOptions{ArgumentCount});
+      // Loads the data files; queues cmBegin (a working case) or cmQuit (a fault).
+      StartUp(app);
       app.Run();
+      ReleaseData();
     }
     endSignal = terminal.ShutdownSignal();
   }

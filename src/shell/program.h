@@ -1,6 +1,6 @@
 #pragma once
-// The program entry: keeps the version and the argument count, builds the application on
-// the real terminal, runs it and ends it.
+// The program entry: keeps the argument count, builds the application on the real
+// terminal, loads the data files, runs it, releases the data and ends it.
 
 namespace lisdor {
 

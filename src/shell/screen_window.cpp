@@ -1,5 +1,6 @@
 #include "shell/screen_window.h"
 
+#include "shell/expert_app.h"
 #include "tv/commands.h"
 
 namespace lisdor {
@@ -11,7 +12,9 @@ TScreenWindow::TScreenWindow(const TRect& bounds, std::string windowTitle)
   growMode = 0;
 }
 
-void TScreenWindow::EndModal(uint16_t command) { result = command; }
+void TScreenWindow::EndModal(uint16_t command) {
+  result = command;
+}
 
 uint16_t TScreenWindow::Execute() {
   // Modal while it runs, so that its views' EndModal reaches this window.
@@ -20,7 +23,11 @@ uint16_t TScreenWindow::Execute() {
   result = 0;
   do {
     TEvent event;
-    GetEvent(event);
+    // A window not inserted anywhere still reads the application's events.
+    if (owner)
+      GetEvent(event);
+    else
+      App().GetEvent(event);
     HandleEvent(event);
     if (result == 0 && ShutdownRequested()) result = cmQuit;
   } while (result == 0);

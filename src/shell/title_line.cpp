@@ -16,9 +16,9 @@ constexpr size_t kTitleWidth = 44;
 
 const std::array<const char*, 7> kDays = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
                                           "Jeudi",    "Vendredi", "Samedi"};
-const std::array<const char*, 12> kMonths = {
-    " Janvier", " Février", " Mars",      " Avril",   " Mai",      " Juin",
-    " Juillet", " Août",    " Septembre", " Octobre", " Novembre", " Décembre"};
+const std::array<const char*, 12> kMonths = {" Janvier",   " Février", " Mars",     " Avril",
+                                             " Mai",       " Juin",    " Juillet",  " Août",
+                                             " Septembre", " Octobre", " Novembre", " Décembre"};
 
 // Day name, day in 2 columns, month name and year, right-aligned in 30 columns (CP850).
 std::string DateText(const DateTime& t) {

@@ -85,6 +85,8 @@ void TButton::SetState(uint16_t flag, bool enable) {
   if (flag & (sfSelected | sfActive | sfFocused | sfDisabled)) DrawView();
 }
 
-void TButton::Press() { PutEvent(TEvent::Command(command, reinterpret_cast<intptr_t>(this))); }
+void TButton::Press() {
+  PutEvent(TEvent::Command(command, reinterpret_cast<intptr_t>(this)));
+}
 
 }  // namespace lisdor

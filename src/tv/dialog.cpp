@@ -32,7 +32,8 @@ void TDialog::HandleEvent(TEvent& event) {
           ClearEvent(event);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -14,7 +14,9 @@ constexpr uint8_t kSingle[6] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
 
 }  // namespace
 
-TFrame::TFrame(const TRect& bounds) : TView(bounds) { growMode = gfGrowHiX | gfGrowHiY; }
+TFrame::TFrame(const TRect& bounds) : TView(bounds) {
+  growMode = gfGrowHiX | gfGrowHiY;
+}
 
 void TFrame::Draw() {
   const bool active = owner && owner->GetState(sfActive);

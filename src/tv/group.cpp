@@ -11,8 +11,12 @@ bool shutdownRequested = false;
 
 }  // namespace
 
-bool ShutdownRequested() { return shutdownRequested; }
-void RequestShutdown(bool on) { shutdownRequested = on; }
+bool ShutdownRequested() {
+  return shutdownRequested;
+}
+void RequestShutdown(bool on) {
+  shutdownRequested = on;
+}
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
 
@@ -120,7 +124,9 @@ void TGroup::SetData(const void* rec) {
   }
 }
 
-void TGroup::Insert(TView* p) { InsertBefore(p, nullptr); }
+void TGroup::Insert(TView* p) {
+  InsertBefore(p, nullptr);
+}
 
 void TGroup::InsertBefore(TView* p, TView* target) {
   if (!p || p->owner) return;
@@ -180,8 +186,9 @@ void TGroup::SelectNext(bool backwards) {
   if (subviews_.empty()) return;
   const int n = static_cast<int>(subviews_.size());
   int start = 0;
-  if (current_) start = static_cast<int>(std::find(subviews_.begin(), subviews_.end(), current_) -
-                                         subviews_.begin());
+  if (current_)
+    start = static_cast<int>(std::find(subviews_.begin(), subviews_.end(), current_) -
+                             subviews_.begin());
   else
     start = backwards ? 0 : n - 1;
   for (int k = 1; k <= n; ++k) {

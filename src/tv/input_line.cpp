@@ -16,8 +16,9 @@ void TInputLine::Draw() {
   TDrawBuffer b(size.x);
   b.MoveChar(0, ' ', color, size.x);
   if (firstPos < static_cast<int>(data.size()))
-    b.MoveStr(1, std::string_view(data).substr(static_cast<size_t>(firstPos),
-                                                static_cast<size_t>(room)), color);
+    b.MoveStr(
+        1, std::string_view(data).substr(static_cast<size_t>(firstPos), static_cast<size_t>(room)),
+        color);
   if (firstPos > 0) b.MoveChar(0, 0x11, GetColor(4), 1);  // more text to the left
   if (static_cast<int>(data.size()) - firstPos > room)
     b.MoveChar(size.x - 1, 0x10, GetColor(4), 1);  // more text to the right
@@ -30,10 +31,18 @@ void TInputLine::HandleEvent(TEvent& event) {
   if (event.what != evKeyDown || !Focused()) return;
   const int len = static_cast<int>(data.size());
   switch (event.keyCode) {
-    case kbLeft: curPos = std::max(0, curPos - 1); break;
-    case kbRight: curPos = std::min(len, curPos + 1); break;
-    case kbHome: curPos = 0; break;
-    case kbEnd: curPos = len; break;
+    case kbLeft:
+      curPos = std::max(0, curPos - 1);
+      break;
+    case kbRight:
+      curPos = std::min(len, curPos + 1);
+      break;
+    case kbHome:
+      curPos = 0;
+      break;
+    case kbEnd:
+      curPos = len;
+      break;
     case kbBack:
       if (curPos > 0) data.erase(static_cast<size_t>(--curPos), 1);
       break;

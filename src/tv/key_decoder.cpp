@@ -11,43 +11,76 @@ namespace {
 // Keys of the "CSI number ~" sequences, by number.
 uint16_t TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return kbHome;
-    case 2: return kbIns;
-    case 3: return kbDel;
-    case 4: case 8: return kbEnd;
-    case 5: return kbPgUp;
-    case 6: return kbPgDn;
-    case 11: return kbF1;
-    case 12: return kbF2;
-    case 13: return kbF3;
-    case 14: return kbF4;
-    case 15: return kbF5;
-    case 17: return kbF6;
-    case 18: return kbF7;
-    case 19: return kbF8;
-    case 20: return kbF9;
-    case 21: return kbF10;
-    case 23: return kbF11;
-    case 24: return kbF12;
-    default: return 0;
+    case 1:
+    case 7:
+      return kbHome;
+    case 2:
+      return kbIns;
+    case 3:
+      return kbDel;
+    case 4:
+    case 8:
+      return kbEnd;
+    case 5:
+      return kbPgUp;
+    case 6:
+      return kbPgDn;
+    case 11:
+      return kbF1;
+    case 12:
+      return kbF2;
+    case 13:
+      return kbF3;
+    case 14:
+      return kbF4;
+    case 15:
+      return kbF5;
+    case 17:
+      return kbF6;
+    case 18:
+      return kbF7;
+    case 19:
+      return kbF8;
+    case 20:
+      return kbF9;
+    case 21:
+      return kbF10;
+    case 23:
+      return kbF11;
+    case 24:
+      return kbF12;
+    default:
+      return 0;
   }
 }
 
 // Keys of the sequences that end in a letter (CSI or SS3).
 uint16_t LetterKey(char c) {
   switch (c) {
-    case 'A': return kbUp;
-    case 'B': return kbDown;
-    case 'C': return kbRight;
-    case 'D': return kbLeft;
-    case 'H': return kbHome;
-    case 'F': return kbEnd;
-    case 'P': return kbF1;
-    case 'Q': return kbF2;
-    case 'R': return kbF3;
-    case 'S': return kbF4;
-    case 'Z': return kbShiftTab;
-    default: return 0;
+    case 'A':
+      return kbUp;
+    case 'B':
+      return kbDown;
+    case 'C':
+      return kbRight;
+    case 'D':
+      return kbLeft;
+    case 'H':
+      return kbHome;
+    case 'F':
+      return kbEnd;
+    case 'P':
+      return kbF1;
+    case 'Q':
+      return kbF2;
+    case 'R':
+      return kbF3;
+    case 'S':
+      return kbF4;
+    case 'Z':
+      return kbShiftTab;
+    default:
+      return 0;
   }
 }
 
@@ -63,15 +96,24 @@ uint16_t Modified(uint16_t key, int mod) {
   }
   if (ctrl) {
     switch (key) {
-      case kbDel: return kbCtrlDel;
-      case kbIns: return kbCtrlIns;
-      case kbLeft: return kbCtrlLeft;
-      case kbRight: return kbCtrlRight;
-      case kbHome: return kbCtrlHome;
-      case kbEnd: return kbCtrlEnd;
-      case kbPgUp: return kbCtrlPgUp;
-      case kbPgDn: return kbCtrlPgDn;
-      default: break;
+      case kbDel:
+        return kbCtrlDel;
+      case kbIns:
+        return kbCtrlIns;
+      case kbLeft:
+        return kbCtrlLeft;
+      case kbRight:
+        return kbCtrlRight;
+      case kbHome:
+        return kbCtrlHome;
+      case kbEnd:
+        return kbCtrlEnd;
+      case kbPgUp:
+        return kbCtrlPgUp;
+      case kbPgDn:
+        return kbCtrlPgDn;
+      default:
+        break;
     }
     if (key >= kbF1 && key <= kbF10) return static_cast<uint16_t>(key + 0x2300);  // 5Exx..67xx
   }
@@ -104,12 +146,17 @@ size_t Utf8Length(unsigned char b) {
 uint16_t ByteKey(unsigned char b) {
   switch (b) {
     case 0x0D:
-    case 0x0A: return kbEnter;
+    case 0x0A:
+      return kbEnter;
     case 0x08:
-    case 0x7F: return kbBack;
-    case 0x09: return kbTab;
-    case 0x00: return 0;
-    default: break;
+    case 0x7F:
+      return kbBack;
+    case 0x09:
+      return kbTab;
+    case 0x00:
+      return 0;
+    default:
+      break;
   }
   if (b >= 1 && b <= 26) return CtrlKey(static_cast<char>('a' + b - 1));
   return CharKey(b);
@@ -124,7 +171,8 @@ uint16_t DecodeEscapeSequence(std::string_view afterEsc) {
   std::string_view body = afterEsc.substr(1);
   if (body.size() == 2 && body[0] == '[') {
     // Linux console function keys: ESC [ [ A .. E.
-    if (body[1] >= 'A' && body[1] <= 'E') return static_cast<uint16_t>(kbF1 + ((body[1] - 'A') << 8));
+    if (body[1] >= 'A' && body[1] <= 'E')
+      return static_cast<uint16_t>(kbF1 + ((body[1] - 'A') << 8));
     return 0;
   }
   const char final = body.back();
@@ -132,7 +180,8 @@ uint16_t DecodeEscapeSequence(std::string_view afterEsc) {
   int n = 0;
   int mod = 1;
   size_t i = 0;
-  while (i < params.size() && params[i] >= '0' && params[i] <= '9') n = n * 10 + (params[i++] - '0');
+  while (i < params.size() && params[i] >= '0' && params[i] <= '9')
+    n = n * 10 + (params[i++] - '0');
   if (i < params.size() && params[i] == ';') {
     ++i;
     mod = 0;

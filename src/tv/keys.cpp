@@ -23,18 +23,25 @@ constexpr std::array<uint8_t, 95> kScan = {
     0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,        // x y z { | } ~
 };
 
-uint16_t Code(uint8_t scan, uint8_t ch) { return static_cast<uint16_t>(scan << 8 | ch); }
+uint16_t Code(uint8_t scan, uint8_t ch) {
+  return static_cast<uint16_t>(scan << 8 | ch);
+}
 
 }  // namespace
 
 uint16_t CharKey(uint8_t ch) {
   if (ch >= 32 && ch <= 126) return Code(kScan[ch - 32], ch);
   switch (ch) {
-    case 8: return kbBack;
-    case 9: return kbTab;
-    case 13: return kbEnter;
-    case 27: return kbEsc;
-    default: return ch;  // other bytes come with scan code 0
+    case 8:
+      return kbBack;
+    case 9:
+      return kbTab;
+    case 13:
+      return kbEnter;
+    case 27:
+      return kbEsc;
+    default:
+      return ch;  // other bytes come with scan code 0
   }
 }
 

@@ -51,8 +51,9 @@ inline constexpr uint16_t kbAltX = 0x2D00;
 inline constexpr uint16_t kbAlt1 = 0x7800;  // Alt-2 0x7900 ... Alt-9 0x8000, Alt-0 0x8100
 
 // Pseudo codes the terminal returns from ReadKey, never seen by views.
-inline constexpr uint16_t kbResized = 0xFFFE;   // the terminal changed size
-inline constexpr uint16_t kbShutdown = 0xFFFF;  // end the program now (signal, hang-up, end of script)
+inline constexpr uint16_t kbResized = 0xFFFE;  // the terminal changed size
+inline constexpr uint16_t kbShutdown =
+    0xFFFF;  // end the program now (signal, hang-up, end of script)
 
 // The DOS code of a plain character typed (US keyboard scan codes): 'a' -> 0x1E61,
 // '?' -> 0x353F, '5' -> 0x0635; CP850 bytes above 127 get scan code 0.

@@ -6,7 +6,9 @@
 namespace lisdor {
 
 MemoryTerminal::MemoryTerminal(int width, int height, ColourMode mode)
-    : width_(width), height_(height), mode_(mode),
+    : width_(width),
+      height_(height),
+      mode_(mode),
       grid_(static_cast<size_t>(width * height), TCell{' ', 0x07}) {}
 
 void MemoryTerminal::WriteCells(int col, int row, std::span<const TCell> cells) {

@@ -14,17 +14,17 @@ namespace lisdor {
 
 class MemoryTerminal : public Terminal {
  public:
-  explicit MemoryTerminal(int width = 80, int height = 25,
-                          ColourMode mode = ColourMode::kColour);
+  explicit MemoryTerminal(int width = 80, int height = 25, ColourMode mode = ColourMode::kColour);
 
   TPoint Size() const override { return {width_, height_}; }
   ColourMode Mode() const override { return mode_; }
   void WriteCells(int col, int row, std::span<const TCell> cells) override;
   void SetCursor(int col, int row, bool visible) override;
   void Flush() override { ++flushes_; }
-  // The next script step: a key is returned; a check is run (it may add steps) and the
-  // script goes on. When the script is empty: a snapshot of the screen is kept, and
-  // kbShutdown is returned from then on.
+  // The next script step. A key is returned. Before a check and before the end of the
+  // script, kbNoKey is returned once (the application idles: clock and status line drawn);
+  // then the check runs (it may add steps) and the script goes on. At the end a snapshot of
+  // the screen is kept, and kbShutdown is returned from then on.
   uint16_t ReadKey(int timeoutMs) override;
   void Beep() override { ++beeps_; }
 

@@ -31,8 +31,12 @@ volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t resizePending = 0;
 bool active = false;
 
-void OnEndSignal(int sig) { pendingSignal = sig; }
-void OnResize(int) { resizePending = 1; }
+void OnEndSignal(int sig) {
+  pendingSignal = sig;
+}
+void OnResize(int) {
+  resizePending = 1;
+}
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -133,7 +137,9 @@ struct NcursesTerminal::State {
     erase();
     attr_set(A_NORMAL, 0, nullptr);
     mvaddstr(0, 0, "Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins.");
-    mvaddstr(1, 0, "Agrandissez la fenetre pour continuer.");
+    mvaddstr(
+        1, 0,
+        utf8 ? "Agrandissez la fenêtre pour continuer." : "Agrandissez la fenetre pour continuer.");
     curs_set(0);
     cursorShown = 0;
     refresh();
@@ -146,8 +152,7 @@ struct NcursesTerminal::State {
     }
     erase();
     for (int y = 0; y < logical.y; ++y)
-      for (int x = 0; x < logical.x; ++x)
-        Put(x, y, grid[static_cast<size_t>(y * logical.x + x)]);
+      for (int x = 0; x < logical.x; ++x) Put(x, y, grid[static_cast<size_t>(y * logical.x + x)]);
     cursorShown = -1;
   }
 };
@@ -183,7 +188,9 @@ NcursesTerminal::NcursesTerminal() : s_(std::make_unique<State>()) {
   if (s_->small) s_->ShowNotice();
 }
 
-NcursesTerminal::~NcursesTerminal() { Restore(); }
+NcursesTerminal::~NcursesTerminal() {
+  Restore();
+}
 
 void NcursesTerminal::Restore() {
   if (!active) return;
@@ -192,11 +199,17 @@ void NcursesTerminal::Restore() {
   endwin();
 }
 
-int NcursesTerminal::PendingSignal() { return pendingSignal; }
+int NcursesTerminal::PendingSignal() {
+  return pendingSignal;
+}
 
-TPoint NcursesTerminal::Size() const { return s_->logical; }
+TPoint NcursesTerminal::Size() const {
+  return s_->logical;
+}
 
-ColourMode NcursesTerminal::Mode() const { return s_->mode; }
+ColourMode NcursesTerminal::Mode() const {
+  return s_->mode;
+}
 
 void NcursesTerminal::WriteCells(int col, int row, std::span<const TCell> cells) {
   if (row < 0 || row >= s_->logical.y) return;
@@ -258,7 +271,9 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
     const int64_t now = NowMs();
     int wait = static_cast<int>(std::max<int64_t>(0, deadline - now));
     if (s_->decoder.Pending()) wait = std::min(wait, s_->decoder.WaitMs(now));
-    struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
+    struct pollfd pfd {
+      STDIN_FILENO, POLLIN, 0
+    };
     const int r = poll(&pfd, 1, wait);
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -288,8 +303,12 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
   }
 }
 
-void NcursesTerminal::Beep() { beep(); }
+void NcursesTerminal::Beep() {
+  beep();
+}
 
-int NcursesTerminal::ShutdownSignal() const { return pendingSignal; }
+int NcursesTerminal::ShutdownSignal() const {
+  return pendingSignal;
+}
 
 }  // namespace lisdor

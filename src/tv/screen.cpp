@@ -2,15 +2,16 @@
 
 namespace lisdor {
 
-TScreen::TScreen(Terminal& terminal) : terminal_(terminal) { Resize(); }
+TScreen::TScreen(Terminal& terminal) : terminal_(terminal) {
+  Resize();
+}
 
 void TScreen::Resize() {
   const TPoint s = terminal_.Size();
   if (s == size_ && !cells_.empty()) return;
   std::vector<TCell> cells(static_cast<size_t>(s.x * s.y));
   for (int y = 0; y < s.y && y < size_.y; ++y)
-    for (int x = 0; x < s.x && x < size_.x; ++x)
-      cells[static_cast<size_t>(y * s.x + x)] = At(x, y);
+    for (int x = 0; x < s.x && x < size_.x; ++x) cells[static_cast<size_t>(y * s.x + x)] = At(x, y);
   cells_.swap(cells);
   size_ = s;
   shown_.assign(cells_.size(), TCell{});
@@ -22,7 +23,9 @@ void TScreen::SetCursor(int x, int y, bool visible) {
   cursorVisible_ = visible;
 }
 
-void TScreen::Invalidate() { allDirty_ = true; }
+void TScreen::Invalidate() {
+  allDirty_ = true;
+}
 
 void TScreen::Present() {
   for (int y = 0; y < size_.y; ++y) {
@@ -35,8 +38,8 @@ void TScreen::Present() {
       }
       int end = x + 1;
       while (end < size_.x && (allDirty_ || !(cells_[row + end] == shown_[row + end]))) ++end;
-      terminal_.WriteCells(x, y, std::span<const TCell>(&cells_[row + x],
-                                                        static_cast<size_t>(end - x)));
+      terminal_.WriteCells(x, y,
+                           std::span<const TCell>(&cells_[row + x], static_cast<size_t>(end - x)));
       for (int i = x; i < end; ++i) shown_[row + i] = cells_[row + i];
       x = end;
     }

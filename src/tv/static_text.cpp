@@ -30,8 +30,9 @@ void TStaticText::Draw() {
       } while (p < len && p < start + w && s[p] != kNewLineMark);
       if (p > start + w) p = lastBreak > start ? lastBreak : start + w;
       const int x = centre ? (w - (p - start)) / 2 : 0;
-      b.MoveStr(x, std::string_view(s).substr(static_cast<size_t>(start),
-                                              static_cast<size_t>(p - start)), 0);
+      b.MoveStr(
+          x, std::string_view(s).substr(static_cast<size_t>(start), static_cast<size_t>(p - start)),
+          0);
       while (p < len && s[p] == ' ') ++p;
       if (p < len && s[p] == kNewLineMark) {
         centre = false;

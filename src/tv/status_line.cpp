@@ -13,7 +13,9 @@ const TStatusDef* TStatusLine::FindDef(uint16_t context) const {
   return nullptr;
 }
 
-std::string TStatusLine::Hint(uint16_t) const { return {}; }
+std::string TStatusLine::Hint(uint16_t) const {
+  return {};
+}
 
 void TStatusLine::Update(uint16_t context) {
   const TStatusDef* def = FindDef(context);

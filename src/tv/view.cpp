@@ -25,7 +25,9 @@ void TView::Draw() {
 
 void TView::HandleEvent(TEvent&) {}
 
-uint16_t TView::Execute() { return cmCancel; }
+uint16_t TView::Execute() {
+  return cmCancel;
+}
 
 void TView::EndModal(uint16_t command) {
   TView* top = TopView();
@@ -157,9 +159,13 @@ void TView::WriteStr(int x, int y, std::string_view text, uint8_t colorIndex) {
   WriteLine(x, y, static_cast<int>(text.size()), 1, b);
 }
 
-TRect TView::GetBounds() const { return TRect(origin, TPoint{origin.x + size.x, origin.y + size.y}); }
+TRect TView::GetBounds() const {
+  return TRect(origin, TPoint{origin.x + size.x, origin.y + size.y});
+}
 
-TRect TView::GetExtent() const { return TRect(0, 0, size.x, size.y); }
+TRect TView::GetExtent() const {
+  return TRect(0, 0, size.x, size.y);
+}
 
 void TView::Locate(const TRect& bounds) {
   if (bounds == GetBounds()) return;
@@ -167,9 +173,13 @@ void TView::Locate(const TRect& bounds) {
   if (owner) owner->DrawView();
 }
 
-void TView::MoveTo(int x, int y) { Locate(TRect(x, y, x + size.x, y + size.y)); }
+void TView::MoveTo(int x, int y) {
+  Locate(TRect(x, y, x + size.x, y + size.y));
+}
 
-void TView::GrowTo(int x, int y) { Locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y)); }
+void TView::GrowTo(int x, int y) {
+  Locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y));
+}
 
 TPoint TView::MakeGlobal(TPoint p) const {
   for (const TView* v = this; v; v = v->owner) {
@@ -185,8 +195,12 @@ bool TView::Focused() const {
   return true;
 }
 
-void TView::Show() { SetState(sfVisible, true); }
-void TView::Hide() { SetState(sfVisible, false); }
+void TView::Show() {
+  SetState(sfVisible, true);
+}
+void TView::Hide() {
+  SetState(sfVisible, false);
+}
 
 void TView::Select() {
   if (!owner) return;
@@ -216,7 +230,9 @@ void TView::ClearEvent(TEvent& event) {
   event.info = reinterpret_cast<intptr_t>(this);
 }
 
-void TView::SetCursor(int x, int y) { cursor = {x, y}; }
+void TView::SetCursor(int x, int y) {
+  cursor = {x, y};
+}
 
 TView* TView::TopView() {
   for (TView* v = this; v; v = v->owner)

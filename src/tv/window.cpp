@@ -12,13 +12,18 @@ TWindow::TWindow(const TRect& bounds, std::string windowTitle, int windowNumber)
   if (frame) Insert(frame);
 }
 
-TFrame* TWindow::InitFrame(const TRect& bounds) { return new TFrame(bounds); }
+TFrame* TWindow::InitFrame(const TRect& bounds) {
+  return new TFrame(bounds);
+}
 
 const TPalette* TWindow::GetPalette() const {
   switch (palette) {
-    case WindowPalette::kCyan: return &CyanWindowPalette();
-    case WindowPalette::kGrey: return &GreyWindowPalette();
-    case WindowPalette::kBlue: break;
+    case WindowPalette::kCyan:
+      return &CyanWindowPalette();
+    case WindowPalette::kGrey:
+      return &GreyWindowPalette();
+    case WindowPalette::kBlue:
+      break;
   }
   return &BlueWindowPalette();
 }

@@ -36,7 +36,9 @@ std::string Run(const std::string& command) {
 
 }  // namespace
 
-bool TmuxSession::Available() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+bool TmuxSession::Available() {
+  return std::system("tmux -V > /dev/null 2>&1") == 0;
+}
 
 TmuxSession::TmuxSession(const std::string& folder, const std::string& command, int width,
                          int height) {
@@ -46,15 +48,21 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& command, 
        " -c " + Quote(folder) + " " + Quote(command));
 }
 
-TmuxSession::~TmuxSession() { Tmux("kill-server"); }
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+}
 
 std::string TmuxSession::Tmux(const std::string& args) const {
   return Run("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }
 
-void TmuxSession::SendKeys(const std::string& keys) { Tmux("send-keys -t main " + keys); }
+void TmuxSession::SendKeys(const std::string& keys) {
+  Tmux("send-keys -t main " + keys);
+}
 
-std::vector<std::string> TmuxSession::Capture() const { return Lines(Tmux("capture-pane -p -t main")); }
+std::vector<std::string> TmuxSession::Capture() const {
+  return Lines(Tmux("capture-pane -p -t main"));
+}
 
 std::vector<std::string> TmuxSession::CaptureWithColours() const {
   return Lines(Tmux("capture-pane -p -e -t main"));

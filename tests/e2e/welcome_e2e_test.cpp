@@ -1,15 +1,30 @@
 // The real lisdor in tmux at 80 x 25: start, the welcome screen, Alt-X.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
 namespace lisdor {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Copies the built data files into folder; false when data/ does not hold them yet.
+bool CopyData(const fs::path& folder) {
+  for (const char* name : {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"}) {
+    const fs::path from = fs::path(LISDOR_SOURCE_DIR) / "data" / name;
+    if (!fs::exists(from)) return false;
+    fs::copy_file(from, folder / name);
+  }
+  return true;
+}
+
 TEST(WelcomeEndToEnd, StartsShowsTheWelcomeScreenAndEndsOnAltX) {
   if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   test::TempFolder dir;
+  if (!CopyData(dir.path())) GTEST_SKIP() << "data/ does not hold the built data files";
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
   test::TmuxSession tmux(dir.path().string(),
                          lisdor + "; echo EXIT=$?; stty -a > stty.txt; sleep 60");
@@ -42,6 +57,31 @@ TEST(WelcomeEndToEnd, StartsShowsTheWelcomeScreenAndEndsOnAltX) {
   EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
   EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
   EXPECT_EQ(stty.find("-echo "), std::string::npos) << stty;
+}
+
+TEST(WelcomeEndToEnd, FramesAndSignsShowAsTheirGlyphs) {
+  if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempFolder dir;
+  if (!CopyData(dir.path())) GTEST_SKIP() << "data/ does not hold the built data files";
+  const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
+  test::TmuxSession tmux(dir.path().string(), lisdor + "; echo EXIT=$?; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("Alt-X Quitter"));
+  // F1 opens the profile screen; a typed letter brings the Enter sign into the status line.
+  tmux.SendKeys("F1");
+  ASSERT_TRUE(tmux.WaitFor("Profile de:"));
+  tmux.SendKeys("d");
+  ASSERT_TRUE(tmux.WaitFor("◄┘ Envoi"));
+  const std::vector<std::string> rows = tmux.Capture();
+  ASSERT_GE(rows.size(), 25u);
+  EXPECT_EQ(rows[1].rfind("╔═", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[2].rfind("║", 0), 0u) << rows[2];
+  EXPECT_EQ(rows[23].rfind("╚═", 0), 0u) << rows[23];
+  EXPECT_NE(rows[24].find("Nom du patient │ ◄┘ Envoi"), std::string::npos) << rows[24];
+  // Enter opens the questionnaire, whose hint shows the arrows.
+  tmux.SendKeys("Enter");
+  EXPECT_TRUE(tmux.WaitFor("A..Z Index │ ↑↓ Choisir │ ◄┘ Envoi"));
+  tmux.SendKeys("M-x");
+  EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
 }
 
 }  // namespace

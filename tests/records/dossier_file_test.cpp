@@ -286,6 +286,9 @@ TEST(OpenDossierFile, FailingRewriteKeepsTheRecordsFile) {
     const bool lsr = ReadFile("Dossiers.Lsr") == three;
     const bool bak = ReadFile("Dossiers.Bak") == three;
     EXPECT_TRUE(lsr || bak);
+    if (fault.op != FileOp::Rename) {
+      EXPECT_TRUE(lsr && bak);
+    }
     DossierFile again;
     ASSERT_EQ(OpenDossierFile(again, {}), 0);
     EXPECT_EQ(again.Count(), 3);
@@ -346,12 +349,12 @@ struct FlushFault {
 };
 
 TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
-  // The flush's steps: open the backup, rename it away, erase it, create, write and close
-  // the new file, rename the records file, rename the new file.
+  // The flush's steps: create, write and close the new file, rename the old backup away and
+  // erase it, rename the records file, rename the new file.
   const std::vector<FlushFault> faults = {
       {FileOp::Create, kDosAccessDenied, 0, "Dossiers.New"},
       {FileOp::Write, kDosDiskFull, 0, "Dossiers.New"},
-      {FileOp::Close, kDosDiskFull, 1, "Dossiers.New"},
+      {FileOp::Close, kDosDiskFull, 0, "Dossiers.New"},
       {FileOp::Rename, kDosAccessDenied, 1, "Dossiers.Lsr"},
       {FileOp::Rename, kDosAccessDenied, 2, "Dossiers.New"},
   };
@@ -371,6 +374,10 @@ TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
     const std::string lsr = ReadFile("Dossiers.Lsr");
     const std::string bak = ReadFile("Dossiers.Bak");
     EXPECT_TRUE(lsr == before_ || bak == before_);
+    // Until the new file is complete both copies stay.
+    if (fault.op != FileOp::Rename) {
+      EXPECT_TRUE(lsr == before_ && bak == before_);
+    }
     // The next save writes everything.
     EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), 0);
     EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);
@@ -380,7 +387,7 @@ TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
 }
 
 TEST_F(FlushTest, FailuresMovingTheBackupAwayDoNotStopTheWrite) {
-  for (FileOp op : {FileOp::Open, FileOp::Rename, FileOp::Erase}) {
+  for (FileOp op : {FileOp::Rename, FileOp::Erase}) {
     WriteFile("Dossiers.Lsr", before_);
     WriteFile("Dossiers.Bak", before_);
     f_.recordsModified = true;

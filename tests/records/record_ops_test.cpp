@@ -120,6 +120,18 @@ TEST_F(StoreTest, CancelEmptiesTheWorkingRecordAndStoresNothing) {
   EXPECT_TRUE(f.recordsModified);
 }
 
+TEST_F(StoreTest, EndingTheProgramDuringTheQuestionsKeepsTheWorkingCase) {
+  DossierFile f = Records({{"ARNAUD"}, {"DUPONT"}});
+  const std::string before(reinterpret_cast<const char*>(f.image->Record(0)), kRecordBytes);
+  ScriptedDialogs d{{"DUPONT", std::nullopt}, {false}};
+  StoreDialogs dialogs = d.Dialogs();
+  dialogs.aborted = [] { return true; };
+  StoreWorkingCase(f, dialogs);
+  EXPECT_EQ(f.Count(), 2);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.image->Record(0)), kRecordBytes), before);
+  EXPECT_TRUE(WorkingCaseExists(f));
+}
+
 TEST_F(StoreTest, EmptyWorkingRecordOrUnavailableRecordsAskNothing) {
   DossierFile f = Records({{"ARNAUD"}});
   f.image->SetFirstNameChar(0, '@');

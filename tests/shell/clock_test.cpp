@@ -1,6 +1,7 @@
+#include "platform/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "shell/expert_app.h"
 #include "shell/title_line.h"
@@ -49,7 +50,9 @@ TEST(Clock, DateIsRebuiltOnlyWhenTheDayOfWeekChanges) {
 }
 
 int saves = 0;
-void CountSave() { ++saves; }
+void CountSave() {
+  ++saves;
+}
 
 TEST(Idle, SavesOnceWhenTheShownMinuteMovedByTwoSinceTheLastKey) {
   test::TempFolder dir;

@@ -42,14 +42,14 @@ TEST(MessageBox, YesAndNoButtonsAreCentredTogetherTwoColumnsApart) {
   test::TempFolder dir;
   test::UiHarness ui;
   ui.Check([&] {
-      // W = 12 + 12 - 2 = 22, first column (56 - 22) / 2 = 17: Oui at 17..26, Non at 29..38.
-      EXPECT_EQ(ui.Cols(kTop, kLeft + 23, 9), "Confirmer");
-      EXPECT_EQ(ui.Cols(kTop + 5, kLeft + 17, 22), "   Oui   ▄     Non   ▄");
-      EXPECT_EQ(ui.Attr(kLeft + 21, kTop + 5), 0x20);  // first button focused
-      EXPECT_EQ(ui.Attr(kLeft + 20, kTop + 5), 0x1E);  // its shortcut letter
-      EXPECT_EQ(ui.Attr(kLeft + 33, kTop + 5), 0x1F);  // second button, normal
-      EXPECT_EQ(ui.Attr(kLeft + 32, kTop + 5), 0x1E);
-    });
+    // W = 12 + 12 - 2 = 22, first column (56 - 22) / 2 = 17: Oui at 17..26, Non at 29..38.
+    EXPECT_EQ(ui.Cols(kTop, kLeft + 23, 9), "Confirmer");
+    EXPECT_EQ(ui.Cols(kTop + 5, kLeft + 17, 22), "   Oui   ▄     Non   ▄");
+    EXPECT_EQ(ui.Attr(kLeft + 21, kTop + 5), 0x20);  // first button focused
+    EXPECT_EQ(ui.Attr(kLeft + 20, kTop + 5), 0x1E);  // its shortcut letter
+    EXPECT_EQ(ui.Attr(kLeft + 33, kTop + 5), 0x1F);  // second button, normal
+    EXPECT_EQ(ui.Attr(kLeft + 32, kTop + 5), 0x1E);
+  });
   ui.Type("n");
   uint16_t result = 0;
   ui.Run([&] { result = MessageBox("Effacer ?", {}, mfConfirmation | mfYesButton | mfNoButton); });

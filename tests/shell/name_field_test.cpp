@@ -17,7 +17,9 @@ std::array<char, 20> Name(std::string_view text) {
   return n;
 }
 
-std::string Str(const std::array<char, 20>& n) { return std::string(n.begin(), n.end()); }
+std::string Str(const std::array<char, 20>& n) {
+  return std::string(n.begin(), n.end());
+}
 
 TEST(NameField, KeyScriptsGiveTheseNames) {
   test::TempFolder dir;
@@ -52,8 +54,7 @@ TEST(NameField, KeyScriptsGiveTheseNames) {
       // Accepted signs; a 21st character is ignored without a bell.
       {"", plus(typed("a#$-_09 zAZ0123456789xy"), {enter}), "A#$-_09 ZAZ012345678", 0, cmOK},
       // Other keys ring the bell and change nothing; Esc leaves the name passed in.
-      {"BRUN", plus(typed("*"), {kbF5, kbDown, kbDel, esc}), "BRUN................", 4,
-       cmCancel},
+      {"BRUN", plus(typed("*"), {kbF5, kbDown, kbDel, esc}), "BRUN................", 4, cmCancel},
       // Alt-X as the first key is cmQuit under the caller's context: the box ends and
       // returns the name. Once the box set its own context, Alt-X is a refused key.
       {"BRUN", {kbAltX}, "BRUN................", 0, cmQuit},

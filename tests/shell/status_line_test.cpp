@@ -52,11 +52,16 @@ TEST(ExpertStatusLine, HiddenItemsBindTheirKeysOnlyInTheirContexts) {
     uint16_t command;  // 0: the key stays a key
   };
   const Case cases[] = {
-      {hcFileUpdate, kbShiftDel, cmDeleteRecord}, {hcRecords, kbPgDn, cmPageDown},
-      {hcCaseStep1, kbUp, cmLineUp},              {hcCaseStep1, kbShiftDel, 0},
-      {hcWelcome, kbEsc, 0},                      {hcWelcome, kbF1, cmBegin},
-      {hcNameEmpty, kbEnter, cmOK},               {hcNameEmpty, kbAltX, 0},
-      {hcPrintPrompt, kbCtrlPrtSc, cmPrint},      {hcLoading, kbAltX, 0},
+      {hcFileUpdate, kbShiftDel, cmDeleteRecord},
+      {hcRecords, kbPgDn, cmPageDown},
+      {hcCaseStep1, kbUp, cmLineUp},
+      {hcCaseStep1, kbShiftDel, 0},
+      {hcWelcome, kbEsc, 0},
+      {hcWelcome, kbF1, cmBegin},
+      {hcNameEmpty, kbEnter, cmOK},
+      {hcNameEmpty, kbAltX, 0},
+      {hcPrintPrompt, kbCtrlPrtSc, cmPrint},
+      {hcLoading, kbAltX, 0},
   };
   for (const Case& c : cases) {
     line.Update(c.context);

@@ -26,6 +26,13 @@ TEST(WelcomeScreen, ShowsTitleClockAboutTextAndStatusLineInTheColourPalette) {
   EXPECT_EQ(ui.Attr(0, 24), 0x20);   // status line
 }
 
+TEST(WelcomeScreen, WholeScreenMatchesItsGoldenFile) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  ui.Run([] {});
+  EXPECT_TRUE(test::ScreenMatchesGolden(ui, LISDOR_SOURCE_DIR "/tests/shell/data/welcome_screen.txt"));
+}
+
 TEST(WelcomeScreen, AnyArgumentSelectsTheMonochromeSetUp) {
   test::TempFolder dir;
   test::UiHarness ui(AppOptions{1});
@@ -48,6 +55,23 @@ TEST(WelcomeScreen, AltXEndsTheApplicationWithQuit) {
   ui.Keys({kbDown, CharKey('x'), kbAltX});
   EXPECT_EQ(ui.RunApp(), cmQuit);
   EXPECT_FALSE(ui.terminal().ScriptEnded());  // ended by Alt-X, not by the end of the keys
+}
+
+TEST(WelcomeScreen, F1StartsTheCaseFlowAndAltXThereEndsTheProgram) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  ui.Keys({kbF1}).Check([&] { EXPECT_TRUE(ui.ScreenHas("Profile de:")); }).Keys({kbAltX});
+  EXPECT_EQ(ui.RunApp(), cmQuit);
+  EXPECT_FALSE(ui.terminal().ScriptEnded());
+}
+
+TEST(WelcomeScreen, BeginOutsideTheWelcomeContextIsLeftToTheScreenThatSetIt) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  ui.app().SetHelpCtx(hcCaseStep1);
+  TEvent e = TEvent::Command(cmBegin);
+  ui.app().HandleEvent(e);
+  EXPECT_EQ(e.what, evCommand);  // not taken: no case was started
 }
 
 TEST(WelcomeScreen, TheSecondOfTwoPutEventsIsTheOneDelivered) {

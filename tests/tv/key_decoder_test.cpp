@@ -24,7 +24,9 @@ TEST(KeyDecoder, BytesAndSequencesGiveDosKeyCodes) {
       {"\x10", {kbCtrlPrtSc}},  // Ctrl-P stands for Ctrl-PrtSc
       {"\x01", {0x1E01}},
       {"\x1bx", {kbAltX}},
-      {"\x1b" "1", {kbAlt1}},
+      {"\x1b"
+       "1",
+       {kbAlt1}},
       {"\x1bOP", {kbF1}},
       {"\x1b[11~", {kbF1}},
       {"\x1b[[A", {kbF1}},
@@ -38,11 +40,11 @@ TEST(KeyDecoder, BytesAndSequencesGiveDosKeyCodes) {
       {"\x1b[1;2A", {kbUp}},
       {"\x1b[Z", {kbShiftTab}},
       {"\x1b[H\x1b[F\x1b[1~\x1b[4~", {kbHome, kbEnd, kbHome, kbEnd}},
-      {"\xc3\xa9", {0x0082}},         // é in code page 850, scan code 0
-      {"\xe2\x94\x82", {0x00B3}},     // │
-      {"\xe2\x82\xac", {}},           // € has no CP850 byte: dropped
-      {"\x1b[999~", {}},              // unknown sequence: dropped
-      {"\x1b\x1b", {kbEsc}},          // the second Esc waits for what follows
+      {"\xc3\xa9", {0x0082}},      // é in code page 850, scan code 0
+      {"\xe2\x94\x82", {0x00B3}},  // │
+      {"\xe2\x82\xac", {}},        // € has no CP850 byte: dropped
+      {"\x1b[999~", {}},           // unknown sequence: dropped
+      {"\x1b\x1b", {kbEsc}},       // the second Esc waits for what follows
   };
   for (const Case& c : cases) {
     KeyDecoder d;

@@ -37,10 +37,10 @@ TEST(PaletteChain, DialogControlsAndStatusLineFollowTheDialogLayout) {
   root.Insert(dialog);
   auto* button = new TButton(TRect(2, 2, 12, 4), "~O~ui", 12, bfNormal);
   dialog->Insert(button);
-  EXPECT_EQ(button->GetColor(1), 41);  // button normal
-  EXPECT_EQ(button->GetColor(3), 43);  // button selected
-  EXPECT_EQ(button->GetColor(5), 45);  // shortcut
-  EXPECT_EQ(button->GetColor(8), 46);  // shadow
+  EXPECT_EQ(button->GetColor(1), 41);         // button normal
+  EXPECT_EQ(button->GetColor(3), 43);         // button selected
+  EXPECT_EQ(button->GetColor(5), 45);         // shortcut
+  EXPECT_EQ(button->GetColor(8), 46);         // shadow
   EXPECT_EQ(dialog->frame->GetColor(3), 33);  // active frame
   auto* status = new TStatusLine(TRect(0, 24, 80, 25), {});
   root.Insert(status);

@@ -15,7 +15,11 @@ TEST(StaticText, CentresMarkedLinesAndBreaksAtWordsAndMarks) {
   MemoryTerminal term;
   test::IdentityRoot root(term);
   const std::string text =
-      "\x03" "Il manque :\r" "\x03" "\"A\", \"B\"\r" "plain line\rwords that wrap there";
+      "\x03"
+      "Il manque :\r"
+      "\x03"
+      "\"A\", \"B\"\r"
+      "plain line\rwords that wrap there";
   root.Insert(new TStaticText(TRect(0, 0, 20, 6), text));
   root.screen().Present();
   EXPECT_EQ(Row(term, 0, 20), "    Il manque :     ");

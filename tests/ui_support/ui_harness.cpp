@@ -1,5 +1,9 @@
 #include "ui_support/ui_harness.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "tv/group.h"
@@ -84,6 +88,21 @@ bool UiHarness::ScreenHas(std::string_view utf8) const {
   for (int y = 0; y < 25; ++y)
     if (Row(y).find(utf8) != std::string::npos) return true;
   return false;
+}
+
+::testing::AssertionResult ScreenMatchesGolden(const UiHarness& ui, const std::string& path) {
+  const std::string screen = ui.Rows(0, 24) + "\n";
+  const char* update = std::getenv("LISDOR_UPDATE_GOLDEN");
+  if (update && *update && std::string(update) != "0") {
+    std::ofstream(path, std::ios::binary) << screen;
+    return ::testing::AssertionSuccess() << "rewrote " << path;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ::testing::AssertionFailure() << "no golden file " << path;
+  std::stringstream golden;
+  golden << in.rdbuf();
+  if (golden.str() == screen) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "screen differs from " << path << ":\n" << screen;
 }
 
 }  // namespace lisdor::test

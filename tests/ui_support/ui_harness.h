@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "shell/expert_app.h"
 #include "tv/memory_terminal.h"
 
@@ -56,5 +58,9 @@ class UiHarness {
   MemoryTerminal terminal_;
   std::unique_ptr<TExpertApp> app_;
 };
+
+// Compares the whole screen (25 rows, trailing blanks removed, UTF-8) with a golden file;
+// with LISDOR_UPDATE_GOLDEN=1 in the environment, writes the file instead.
+::testing::AssertionResult ScreenMatchesGolden(const UiHarness& ui, const std::string& path);
 
 }  // namespace lisdor::test

@@ -67,7 +67,8 @@ BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options)
 }
 
 bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log) {
-  const std::string* contents[] = {&data.questFile, &data.indexFile, &data.mmhFile, &data.passageFile};
+  const std::string* contents[] = {&data.questFile, &data.indexFile, &data.mmhFile,
+                                   &data.passageFile};
   bool ok = true;
   for (size_t i = 0; i < 4; ++i) {
     const std::string path = outDir + "/" + kBuiltFiles[i];
@@ -105,13 +106,15 @@ int RunBuildData(const Args& args) {
   if (built.log.Ok()) data::WriteData(built, out, built.log);
   if (!built.log.Ok()) {
     for (const std::string& e : built.log.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
-    std::fprintf(stderr, "build-data : %zu erreur(s), rien n'est écrit\n", built.log.Errors().size());
+    std::fprintf(stderr, "build-data : %zu erreur(s), rien n'est écrit\n",
+                 built.log.Errors().size());
     return 1;
   }
-  std::printf("build-data : %d symptômes, %zu remèdes, borne des sommes %.0f (au plus %.0f), "
-              "variance retenue %.1f %%\n",
-              static_cast<int>(built.quest.keys.size()), built.remedies.size(), built.passageBound,
-              data::kSumBound, 100 * built.explained);
+  std::printf(
+      "build-data : %d symptômes, %zu remèdes, borne des sommes %.0f (au plus %.0f), "
+      "variance retenue %.1f %%\n",
+      static_cast<int>(built.quest.keys.size()), built.remedies.size(), built.passageBound,
+      data::kSumBound, 100 * built.explained);
   std::printf("écrits dans %s : QUEST-fr.Txt INDEX-fr.Txt MMH.Lsr Passage6.Dta\n", out.c_str());
   return 0;
 }

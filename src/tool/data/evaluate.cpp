@@ -121,6 +121,24 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
     }
   }
   e.tiesAtTop = e.selfCases > 0 ? ties / e.selfCases : 0;
+  for (int a = 1; a <= r.remedyCount; ++a) {
+    const ProfileVector va = r.remedies.Vector(a);
+    for (int b = a + 1; b <= r.remedyCount; ++b) {
+      const ProfileVector vb = r.remedies.Vector(b);
+      int32_t dot = 0;
+      for (int k = 1; k <= kDimensions; ++k) dot += int32_t{va.words[k]} * vb.words[k];
+      const double corr = dot / 1e8;
+      if (corr > 0.85) {
+        ++e.pairsAbove85;
+        e.closePairs.emplace_back(a, b);
+      }
+      if (corr > e.closest) {
+        e.closest = corr;
+        e.closestA = a;
+        e.closestB = b;
+      }
+    }
+  }
   return e;
 }
 
@@ -160,14 +178,26 @@ int RunEvaluate(const Args& args) {
   auto name = [&](int n) { return Cp850ToUtf8(d.names[static_cast<size_t>(n - 1)]); };
   std::printf("remèdes comparés : %d (graine %llu)\n", d.remedy->remedyCount,
               static_cast<unsigned long long>(seed));
-  std::printf("premier pour son propre profil : %d ; manqués : %zu\n", e.selfTop1, e.selfMisses.size());
+  std::printf("premier pour son propre profil : %d ; manqués : %zu\n", e.selfTop1,
+              e.selfMisses.size());
   for (size_t i = 0; i < e.selfMisses.size(); ++i) {
-    std::printf("  %s devancé par %s\n", name(e.selfMisses[i]).c_str(), name(e.selfWinners[i]).c_str());
+    std::printf("  %s devancé par %s\n", name(e.selfMisses[i]).c_str(),
+                name(e.selfWinners[i]).c_str());
   }
   std::printf("parmi les trois premiers après perturbation : %d ; manqués : %zu\n", e.perturbedTop3,
               e.perturbedMisses.size());
   if (verbose) {
     for (int n : e.perturbedMisses) std::printf("  %s\n", name(n).c_str());
+  }
+  if (e.closestA > 0) {
+    std::printf(
+        "paires de remèdes corrélées à plus de 0,85 : %d ; les plus proches : %s et %s (%.2f)\n",
+        e.pairsAbove85, name(e.closestA).c_str(), name(e.closestB).c_str(), e.closest);
+  }
+  if (verbose) {
+    for (const auto& [a, b] : e.closePairs) {
+      std::printf("  %s et %s\n", name(a).c_str(), name(b).c_str());
+    }
   }
   std::printf("%s\n", data::SummaryLine(e).c_str());
   return 0;

@@ -104,7 +104,8 @@ void CheckIndexLines(const std::vector<std::string>& lines, BuildLog& log) {
   });
   for (int n = 1; n <= index.count; ++n) {
     const int s = index.entries[n].symptomNo;
-    if (s < 1 || s > 278) log.Error("INDEX-fr.Txt : entrée " + std::to_string(n) + " sans symptôme");
+    if (s < 1 || s > 278)
+      log.Error("INDEX-fr.Txt : entrée " + std::to_string(n) + " sans symptôme");
   }
 }
 

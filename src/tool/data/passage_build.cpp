@@ -35,7 +35,9 @@ void FixSign(Eigen::Ref<Eigen::VectorXd> v) {
   if (v(best) < 0) v = -v;
 }
 
-int RoundHalfAway(double x) { return static_cast<int>(std::lround(x)); }
+int RoundHalfAway(double x) {
+  return static_cast<int>(std::lround(x));
+}
 
 // Signed bytes and divisors for the weights e (556 x 38) scaled by alpha.
 void Quantize(const Eigen::MatrixXd& e, double alpha, PassageTable& table) {
@@ -46,7 +48,8 @@ void Quantize(const Eigen::MatrixXd& e, double alpha, PassageTable& table) {
     table.SetDivisor(j, static_cast<int16_t>(d));
     for (int k = 1; k <= kDimensions; ++k) {
       const int c = m > 0 ? RoundHalfAway(e(j - 1, k - 1) * alpha * d / 1000.0) : 0;
-      table.SetCoefficient(j, k, static_cast<int8_t>(std::clamp(c, -kMaxCoefficient, kMaxCoefficient)));
+      table.SetCoefficient(j, k,
+                           static_cast<int8_t>(std::clamp(c, -kMaxCoefficient, kMaxCoefficient)));
     }
     // Bytes 0..3 are not read by the program: the feature number, for a reader of the file.
     uint8_t* tag = &table.bytes[(j - 1) * kPassageRecordSize];
@@ -100,7 +103,8 @@ PassageBuild BuildPassage(const std::vector<CaseProfile>& profiles, const Passag
   const Eigen::VectorXd mu = y.colwise().mean().transpose();
   const double mu2 = mu.squaredNorm();
   if (mu2 > 0) y -= (y * mu / mu2) * mu.transpose();
-  const Eigen::MatrixXd cov = (y.transpose() * y) / static_cast<double>(std::max<Eigen::Index>(n, 1));
+  const Eigen::MatrixXd cov =
+      (y.transpose() * y) / static_cast<double>(std::max<Eigen::Index>(n, 1));
   Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(cov);
   const Eigen::VectorXd values = solver.eigenvalues();  // ascending
   const Eigen::MatrixXd vectors = solver.eigenvectors();
@@ -125,7 +129,8 @@ PassageBuild BuildPassage(const std::vector<CaseProfile>& profiles, const Passag
   for (;;) {
     Quantize(e, alpha, build.table);
     build.bound = 0;
-    for (int k = 1; k <= kDimensions; ++k) build.bound = std::max(build.bound, AxisBound(build.table, k));
+    for (int k = 1; k <= kDimensions; ++k)
+      build.bound = std::max(build.bound, AxisBound(build.table, k));
     if (build.bound <= kSumBound) break;
     alpha *= 0.995;  // rounding went over: a little smaller and again
   }

@@ -12,8 +12,8 @@ namespace {
 bool ValidKey(const std::string& key) {
   if (key.empty()) return false;
   for (char c : key) {
-    if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-          c == '_'))
+    if (!(std::islower(static_cast<unsigned char>(c)) ||
+          std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
       return false;
   }
   return true;
@@ -48,8 +48,9 @@ QuestSource ParseQuestSource(const std::string& text, const std::string& file, B
     if (pages == 0) return;
     const int limit = pages == 1 ? kTitleRows : pages <= 6 ? kChapterRows : kSymptomRows;
     if (rows > limit)
-      log.Error(file, lineNo, "la page " + std::to_string(pages) + " a " + std::to_string(rows) +
-                                  " lignes ; sa fenêtre n'en montre que " + std::to_string(limit));
+      log.Error(file, lineNo,
+                "la page " + std::to_string(pages) + " a " + std::to_string(rows) +
+                    " lignes ; sa fenêtre n'en montre que " + std::to_string(limit));
     if (rows < 2) log.Error(file, lineNo, "une page doit avoir au moins deux lignes");
   };
   const std::vector<std::string> source = SplitLines(text);
@@ -92,8 +93,9 @@ QuestSource ParseQuestSource(const std::string& text, const std::string& file, B
       case 'C': {
         const bool main = kind == 'M';
         if (main ? pages != 2 : (pages < 3 || pages > 6)) {
-          log.Error(file, lineNo, main ? "un chapitre principal se place en page 2"
-                                       : "un sous-chapitre se place en pages 3 à 6");
+          log.Error(file, lineNo,
+                    main ? "un chapitre principal se place en page 2"
+                         : "un sous-chapitre se place en pages 3 à 6");
         }
         const int target = main ? 2 + (++mains) : 6 + (++subs);
         line = ChapterLine(kind, *cp, target);
@@ -112,8 +114,9 @@ QuestSource ParseQuestSource(const std::string& text, const std::string& file, B
         if (q.numberOf.count(key)) log.Error(file, lineNo, "clé en double « " + key + " »");
         const std::string cpWording = *ToCp850(wording);
         if (cpWording.size() + 2 > kSymptomLineWidth - 3)
-          log.Error(file, lineNo, "libellé trop long (" + std::to_string(cpWording.size()) +
-                                      " caractères, 67 au plus)");
+          log.Error(file, lineNo,
+                    "libellé trop long (" + std::to_string(cpWording.size()) +
+                        " caractères, 67 au plus)");
         q.keys.push_back(key);
         q.wordings.push_back(wording);
         q.numberOf[key] = static_cast<int>(q.keys.size());
@@ -154,16 +157,19 @@ void CheckQuestLines(const QuestSource& quest, BuildLog& log) {
                   std::to_string(anomaly->page) + ", ligne " + std::to_string(anomaly->row) + ")");
     return;
   }
-  if (q.symptomCount != kSymptomCount) log.Error("QUEST-fr.Txt : le programme ne lit pas 278 symptômes");
+  if (q.symptomCount != kSymptomCount)
+    log.Error("QUEST-fr.Txt : le programme ne lit pas 278 symptômes");
   for (int item = 1; item <= 28; ++item) {
-    const int expected = item <= 4 ? item + 2 : item + 2;
+    // Chapters 1-4 open pages 3-6; sub-chapter i (5..28) opens symptom page i + 2.
+    const int expected = item + 2;
     if (q.items[item].targetPage != expected)
       log.Error("QUEST-fr.Txt : le chapitre " + std::to_string(item) + " ne mène pas à la page " +
                 std::to_string(expected));
   }
   for (int s = 1; s <= q.symptomCount; ++s) {
     if (q.symptoms[s].item == 0)
-      log.Error("QUEST-fr.Txt : le symptôme " + std::to_string(s) + " n'appartient à aucun sous-chapitre");
+      log.Error("QUEST-fr.Txt : le symptôme " + std::to_string(s) +
+                " n'appartient à aucun sous-chapitre");
   }
 }
 

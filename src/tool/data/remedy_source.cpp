@@ -10,7 +10,9 @@ namespace lisdor::data {
 
 namespace {
 
-bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
@@ -79,13 +81,13 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
 }
 
 void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log) {
-  std::stable_sort(remedies.begin(), remedies.end(), [](const RemedySource& a, const RemedySource& b) {
-    const auto fa = PaddedName(a.name), fb = PaddedName(b.name);
-    return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
-                                        [](char x, char y) {
-                                          return static_cast<uint8_t>(x) < static_cast<uint8_t>(y);
-                                        });
-  });
+  std::stable_sort(
+      remedies.begin(), remedies.end(), [](const RemedySource& a, const RemedySource& b) {
+        const auto fa = PaddedName(a.name), fb = PaddedName(b.name);
+        return std::lexicographical_compare(
+            fa.begin(), fa.end(), fb.begin(), fb.end(),
+            [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
+      });
   for (size_t i = 0; i < remedies.size(); ++i) {
     RemedySource& r = remedies[i];
     if (i > 0 && PaddedName(remedies[i - 1].name) == PaddedName(r.name))
@@ -94,11 +96,13 @@ void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log) {
     ApplyAnswerRules(r.answers);
     const int need = r.polychrest ? kMinPolychrestAnswered : kMinAnswered;
     if (r.written < need)
-      log.Error(r.file, r.line, r.name + " : " + std::to_string(r.written) + " symptômes notés, " +
-                                    std::to_string(need) + " au moins");
+      log.Error(r.file, r.line,
+                r.name + " : " + std::to_string(r.written) + " symptômes notés, " +
+                    std::to_string(need) + " au moins");
   }
   if (remedies.size() != static_cast<size_t>(kRemedyCount))
-    log.Error(std::to_string(remedies.size()) + " remèdes au lieu de " + std::to_string(kRemedyCount));
+    log.Error(std::to_string(remedies.size()) + " remèdes au lieu de " +
+              std::to_string(kRemedyCount));
 }
 
 }  // namespace lisdor::data

@@ -18,10 +18,10 @@ inline constexpr int kMinPolychrestAnswered = 40;
 inline constexpr size_t kRemedyNameBytes = 20;
 
 struct RemedySource {
-  std::string name;        // code page 850, at most 20 bytes
+  std::string name;         // code page 850, at most 20 bytes
   bool polychrest = false;  // written "* Name": a great remedy with a full picture
-  CaseProfile answers;     // after the answer rules
-  int written = 0;         // grades written in the source
+  CaseProfile answers;      // after the answer rules
+  int written = 0;          // grades written in the source
   std::string file;
   int line = 0;
 };

@@ -1,0 +1,156 @@
+// The real lisdor in tmux with the shipped data: a case from F1 to the printed remedies and
+// back, stored at Alt-X and recalled after a restart; a case cut off by a signal is resumed
+// at the next start.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+#include "tmux_fixture.h"
+
+namespace lisdor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDataFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"};
+
+bool ShippedDataBuilt() {
+  for (const char* name : kDataFiles) {
+    if (!fs::exists(fs::path(LISDOR_SOURCE_DIR) / "data" / name)) return false;
+  }
+  return true;
+}
+
+// Waits up to two seconds for the file to hold something.
+std::string WaitForFile(const std::string& name) {
+  std::string text;
+  for (int i = 0; i < 40 && text.empty(); ++i) {
+    text = test::ReadFile(name);
+    if (text.empty()) usleep(50000);
+  }
+  return text;
+}
+
+bool ScreenHas(const test::TmuxSession& tmux, const std::string& text) {
+  for (const std::string& row : tmux.Capture()) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class CaseJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    if (!ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
+    for (const char* name : kDataFiles) {
+      fs::copy_file(fs::path(LISDOR_SOURCE_DIR) / "data" / name, dir_.path() / name);
+    }
+    // A stand-in spooler, first on PATH, keeps what is printed.
+    fs::create_directory(dir_.path() / "bin");
+    printed_ = (dir_.path() / "printed.txt").string();
+    test::WriteFile("bin/lp", "#!/bin/sh\ncat > '" + printed_ + "'\n");
+    chmod("bin/lp", 0755);
+  }
+
+  // lisdor in a new session; its process id lands in lisdor.pid.
+  std::unique_ptr<test::TmuxSession> Start() {
+    const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
+    const std::string command = "PATH=\"" + (dir_.path() / "bin").string() +
+                                ":$PATH\" sh -c 'echo $$ > lisdor.pid; exec " + lisdor +
+                                "'; echo EXIT=$?; sleep 60";
+    return std::make_unique<test::TmuxSession>(dir_.path().string(), command);
+  }
+
+  // From the welcome screen to the first symptom page of a new case.
+  void OpenSymptomPage(test::TmuxSession& tmux, const std::string& name) {
+    ASSERT_TRUE(tmux.WaitFor("F1 Début"));
+    tmux.SendKeys("F1");
+    ASSERT_TRUE(tmux.WaitFor("Profile de: "));
+    tmux.SendKeys(name);
+    ASSERT_TRUE(tmux.WaitFor("Nouveau Nom"));
+    tmux.SendKeys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Profil de : "));
+    tmux.SendKeys("Enter");
+    usleep(200000);
+    tmux.SendKeys("Enter");
+    usleep(200000);
+  }
+
+  test::TempFolder dir_;
+  std::string printed_;
+};
+
+TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
+  {
+    auto tmux = Start();
+    OpenSymptomPage(*tmux, "dupont");
+    tmux->SendKeys("573");
+    usleep(200000);
+    tmux->SendKeys("?");
+    ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
+    ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+    tmux->SendKeys("Enter");
+    ASSERT_TRUE(tmux->WaitFor("-=- Remèdes probables -=-"));
+    tmux->SendKeys("C-p");
+    const std::string text = WaitForFile(printed_);
+    EXPECT_NE(text.find("-=-=-=- Resume du cas -=-=-=-"), std::string::npos) << text;
+    EXPECT_NE(text.find("-=-=- Remedes probables -=-=-"), std::string::npos) << text;
+    EXPECT_NE(text.find("ayant les 3 symptomes,"), std::string::npos) << text;
+    EXPECT_TRUE(ScreenHas(*tmux, "-=- Remèdes probables -=-"));  // the screen stays
+    tmux->SendKeys("Escape");
+    usleep(300000);
+    EXPECT_FALSE(ScreenHas(*tmux, "-=- Remèdes probables -=-"));
+    EXPECT_TRUE(ScreenHas(*tmux, "-=- Résumé du cas -=-"));
+    tmux->SendKeys("Escape");
+    usleep(300000);
+    EXPECT_FALSE(ScreenHas(*tmux, "-=- Résumé du cas -=-"));
+    // Alt-X leaves the questionnaire with changes: the case is offered for storing.
+    tmux->SendKeys("M-x");
+    ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+    tmux->SendKeys("Enter");
+    ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+  }
+  // After a restart the stored case is recalled from the records and goes to its summary.
+  auto tmux = Start();
+  ASSERT_TRUE(tmux->WaitFor("F1 Début"));
+  tmux->SendKeys("F1");
+  ASSERT_TRUE(tmux->WaitFor("Profile de: "));
+  tmux->SendKeys("F3");
+  ASSERT_TRUE(tmux->WaitFor("DUPONT"));
+  tmux->SendKeys("Enter");
+  ASSERT_TRUE(tmux->WaitFor("(Rappel dossier)"));
+  tmux->SendKeys("Enter");
+  ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
+  EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+TEST_F(CaseJourney, ACaseCutOffBySignalIsResumedAtTheNextStart) {
+  {
+    auto tmux = Start();
+    OpenSymptomPage(*tmux, "martin");
+    tmux->SendKeys("4");
+    usleep(300000);
+    const pid_t pid = static_cast<pid_t>(std::stol(WaitForFile("lisdor.pid")));
+    ASSERT_GT(pid, 1);
+    kill(pid, SIGTERM);
+    ASSERT_TRUE(tmux->WaitFor("EXIT="));
+  }
+  auto tmux = Start();
+  // Straight into the questionnaire of the resumed case, not the welcome screen.
+  ASSERT_TRUE(tmux->WaitFor("Profil de : MARTIN"));
+  EXPECT_FALSE(ScreenHas(*tmux, "LE NOM DU LOGICIEL."));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+  tmux->SendKeys("Escape");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+}  // namespace
+}  // namespace lisdor
