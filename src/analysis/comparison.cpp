@@ -50,7 +50,9 @@ int32_t Dot32(const ProfileVector& a, const ProfileVector& b) {
   return dot;
 }
 
-int64_t SquaredLength(const ProfileVector& v) { return Dot(v, v); }
+int64_t SquaredLength(const ProfileVector& v) {
+  return Dot(v, v);
+}
 
 // Below (2^31)^2 with a margin for the rounding of the product.
 constexpr double kDot32Limit = 4.0e18;
@@ -99,8 +101,7 @@ RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data)
     const ProfileVector& remedy = data.remedies.vectors[i];
     const int m = patient.N() < remedy.N() ? patient.N() : remedy.N();
     if (m < 11) continue;  // z = 0 whatever the vectors
-    const bool fits32 =
-        patientSquare * static_cast<double>(data.remedies.squares[i]) < kDot32Limit;
+    const bool fits32 = patientSquare * static_cast<double>(data.remedies.squares[i]) < kDot32Limit;
     const int64_t dot = fits32 ? Dot32(patient, remedy) : Dot(patient, remedy);
     z[i - 1] = static_cast<uint8_t>(ScoreFromDot(m, dot));
   }

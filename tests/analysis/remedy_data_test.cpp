@@ -136,6 +136,15 @@ TEST(LoadRemedyTable, AnOlderOrMissingMateriaMedicaReadsTheCache) {
   }
 }
 
+TEST(LoadRemedyTable, WithoutMateriaMedicaFileTheCacheIsRead) {
+  CacheFolder f;
+  f.WriteMarkerCache();
+  ASSERT_FALSE(test::FileExists("MMH.Lsr"));
+  EXPECT_EQ(LoadRemedyTable(*f.data), RemedyLoad::ReadFromCache);
+  EXPECT_EQ(f.data->remedyCount, 398);
+  EXPECT_EQ(ReadFile("RemedVp6.Dta"), std::string(kRemedyFileSize, '\x77'));
+}
+
 TEST(LoadRemedyTable, ACacheOfTheWrongSizeIsRebuilt) {
   CacheFolder f;
   f.WriteMarkerCache(1000);
