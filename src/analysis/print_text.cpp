@@ -45,11 +45,11 @@ std::string PrintLine(std::string_view text) {
 std::string PrintoutBody(const CaseText& text, std::string_view heading) {
   std::string out = PrintLine(heading);
   out += kEmptyLine;
-  out += PrintLine("-=-=-=- " + Utf8ToCp850("Résumé") + " du cas -=-=-=-");
+  out += PrintLine(Utf8ToCp850("-=-=-=- Résumé du cas -=-=-=-"));
   for (int i = 1; i <= 20; ++i) out += PrintLine(text[i]);
   out += kEmptyLine;
   out += kEmptyLine;
-  out += PrintLine("-=-=- " + Utf8ToCp850("Remèdes") + " probables -=-=-");
+  out += PrintLine(Utf8ToCp850("-=-=- Remèdes probables -=-=-"));
   out += kEmptyLine;
   for (int i = 23; i <= kCaseTextLines; ++i) out += PrintLine(text[i]);
   out += PrintLine("-=-=-=-=-=-=-=-=-=-=-=-=-=-=-");

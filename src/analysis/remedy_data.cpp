@@ -22,12 +22,6 @@ void WriteWord(uint8_t* p, int16_t w) {
   p[1] = static_cast<uint8_t>(u >> 8);
 }
 
-int64_t SquaredLength(const ProfileVector& v) {
-  int64_t sum = 0;
-  for (int k = 1; k <= kDimensions; ++k) sum += int64_t{v.words[k]} * v.words[k];
-  return sum;
-}
-
 }  // namespace
 
 int16_t PassageTable::Divisor(int j) const {
@@ -42,7 +36,6 @@ void RemedyTable::Decode() {
   for (int slot = 1; slot <= kRemedySlots; ++slot) {
     const uint8_t* p = &bytes[(slot - 1) * kRemedySlotSize + 4];
     for (int w = 0; w < 39; ++w) vectors[slot].words[w] = ReadWord(p + 2 * w);
-    squares[slot] = SquaredLength(vectors[slot]);
   }
 }
 
@@ -50,7 +43,6 @@ void RemedyTable::SetVector(int slot, const ProfileVector& v) {
   uint8_t* p = &bytes[(slot - 1) * kRemedySlotSize + 4];
   for (int w = 0; w < 39; ++w) WriteWord(p + 2 * w, v.words[w]);
   vectors[slot] = v;
-  squares[slot] = SquaredLength(v);
 }
 
 void RemedyTable::SetTag(int slot) {

@@ -49,7 +49,6 @@ struct PassageTable {
 struct RemedyTable {
   std::array<uint8_t, kRemedyFileSize> bytes{};
   std::array<ProfileVector, kRemedySlots + 1> vectors{};  // element 0 unused
-  std::array<int64_t, kRemedySlots + 1> squares{};        // squared length of each vector
 
   const ProfileVector& Vector(int slot) const { return vectors[slot]; }
   void SetVector(int slot, const ProfileVector& v);

@@ -24,13 +24,9 @@ constexpr int64_t kDefaultFreeBytes = int64_t{1} << 30;
 
 }  // namespace
 
-DateTime Now() {
-  if (TestClock()) return *TestClock();
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
+bool LocalDateTime(time_t seconds, DateTime& t) {
   tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  DateTime t;
+  if (localtime_r(&seconds, &local) == nullptr) return false;
   t.year = local.tm_year + 1900;
   t.month = local.tm_mon + 1;
   t.day = local.tm_mday;
@@ -38,6 +34,16 @@ DateTime Now() {
   t.hour = local.tm_hour;
   t.minute = local.tm_min;
   t.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second shows as 59
+  t.hundredths = 0;
+  return true;
+}
+
+DateTime Now() {
+  if (TestClock()) return *TestClock();
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  DateTime t;
+  LocalDateTime(ts.tv_sec, t);
   t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
   return t;
 }

@@ -2,6 +2,7 @@
 // The system clock and the free-memory figure, both settable by tests.
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 
 #include "platform/dos_time.h"
@@ -10,6 +11,9 @@ namespace lisdor {
 
 // Local date and time now, or the test clock when one is set.
 DateTime Now();
+// The local date and time of a system time in seconds (a leap second shows as 59, hundredths
+// 0). False when the system cannot convert it.
+bool LocalDateTime(time_t seconds, DateTime& t);
 // Sets (or with nullopt clears) the fixed time that Now returns.
 void SetTestClock(std::optional<DateTime> t);
 

@@ -2,11 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
+#include "platform/clock.h"
 #include "platform/dos_result.h"
 #include "platform/dos_time.h"
 #include "platform/fault_injection.h"
@@ -16,16 +17,8 @@ namespace lisdor {
 namespace {
 
 uint32_t StampOf(const struct stat& st) {
-  tm local{};
-  time_t mtime = st.st_mtime;
-  if (localtime_r(&mtime, &local) == nullptr) return 0;
   DateTime t;
-  t.year = local.tm_year + 1900;
-  t.month = local.tm_mon + 1;
-  t.day = local.tm_mday;
-  t.hour = local.tm_hour;
-  t.minute = local.tm_min;
-  t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  if (!LocalDateTime(st.st_mtime, t)) return 0;
   return PackDosStamp(t);
 }
 
@@ -47,15 +40,25 @@ int CloseHandle(int fd, bool written) {
 }  // namespace
 
 RecordFile::~RecordFile() {
+  Drop();
+}
+
+void RecordFile::Drop() {
   if (fd_ >= 0) CloseHandle(fd_, written_);
+  fd_ = -1;
+  written_ = false;
+}
+
+void RecordFile::Adopt(int fd, size_t recordSize, bool written, std::string name) {
+  fd_ = fd;
+  recordSize_ = recordSize == 0 ? 1 : recordSize;
+  written_ = written;
+  name_ = std::move(name);
 }
 
 int RecordFile::Reset(std::string_view name, size_t recordSize) {
   if (int fault = TakeFault(FileOp::Open)) return fault;
-  if (fd_ >= 0) {
-    CloseHandle(fd_, written_);
-    fd_ = -1;
-  }
+  Drop();
   std::string resolved;
   if (int rc = Resolve(name, resolved)) return rc;
   struct stat st {};
@@ -64,19 +67,13 @@ int RecordFile::Reset(std::string_view name, size_t recordSize) {
   if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return kDosAccessDenied;
   int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return DosResultFromErrno(errno);
-  fd_ = fd;
-  recordSize_ = recordSize == 0 ? 1 : recordSize;
-  written_ = false;
-  name_ = resolved;
+  Adopt(fd, recordSize, false, std::move(resolved));
   return kDosOk;
 }
 
 int RecordFile::ResetRead(std::string_view name, size_t recordSize) {
   if (int fault = TakeFault(FileOp::Open)) return fault;
-  if (fd_ >= 0) {
-    CloseHandle(fd_, written_);
-    fd_ = -1;
-  }
+  Drop();
   std::string resolved;
   if (int rc = Resolve(name, resolved)) return rc;
   int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,19 +83,13 @@ int RecordFile::ResetRead(std::string_view name, size_t recordSize) {
     close(fd);
     return kDosAccessDenied;
   }
-  fd_ = fd;
-  recordSize_ = recordSize == 0 ? 1 : recordSize;
-  written_ = false;
-  name_ = resolved;
+  Adopt(fd, recordSize, false, std::move(resolved));
   return kDosOk;
 }
 
 int RecordFile::Rewrite(std::string_view name, size_t recordSize, unsigned mode) {
   if (int fault = TakeFault(FileOp::Create)) return fault;
-  if (fd_ >= 0) {
-    CloseHandle(fd_, written_);
-    fd_ = -1;
-  }
+  Drop();
   std::string resolved;
   if (int rc = Resolve(name, resolved)) return rc;
   // A read-only file is not overwritten, as on DOS, even when root could.
@@ -109,10 +100,7 @@ int RecordFile::Rewrite(std::string_view name, size_t recordSize, unsigned mode)
   int fd =
       open(resolved.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return DosResultFromErrno(errno);
-  fd_ = fd;
-  recordSize_ = recordSize == 0 ? 1 : recordSize;
-  written_ = true;  // the truncation itself must reach the disk on close
-  name_ = resolved;
+  Adopt(fd, recordSize, true, std::move(resolved));  // the truncation must reach the disk
   return kDosOk;
 }
 

@@ -39,6 +39,11 @@ class RecordFile {
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
+  // Gives back a handle still open, ignoring the result (before opening again).
+  void Drop();
+  // Takes the handle of a file just opened.
+  void Adopt(int fd, size_t recordSize, bool written, std::string name);
+
   int fd_ = -1;
   size_t recordSize_ = 1;
   bool written_ = false;

@@ -1,19 +1,34 @@
 #include "questionnaire/load_messages.h"
 
+#include <initializer_list>
+
 #include "platform/cp850.h"
 
 namespace lisdor {
 
+namespace {
+
+// The pieces one after the other. Appended rather than "literal" + temporary string, on which
+// GCC 12 warns falsely (-Wrestrict) at -O3.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> QuestAnomalyLines(const QuestAnomaly& anomaly) {
   return {
-      "Anomalie " + std::to_string(anomaly.number) + " dans QUEST-fr.Txt",
-      Utf8ToCp850("vers la " + std::to_string(anomaly.line) + " ième ligne du questionnaire"),
-      "ou page " + std::to_string(anomaly.page) + ", ligne " + std::to_string(anomaly.row),
+      Joined({"Anomalie ", std::to_string(anomaly.number), " dans QUEST-fr.Txt"}),
+      Joined(
+          {"vers la ", std::to_string(anomaly.line), Utf8ToCp850(" ième ligne du questionnaire")}),
+      Joined({"ou page ", std::to_string(anomaly.page), ", ligne ", std::to_string(anomaly.row)}),
   };
 }
 
 std::vector<std::string> IndexAnomalyLines(std::string_view lineText) {
-  return {"Anomalie dans INDEX-fr.Txt", "\"" + std::string(lineText) + "\""};
+  return {"Anomalie dans INDEX-fr.Txt", Joined({"\"", lineText, "\""})};
 }
 
 std::string CenteredMessageText(const std::vector<std::string>& lines) {

@@ -42,6 +42,13 @@ bool ReachableSymptom(const Questionnaire& q, int symptom) {
          ReachableSubChapter(q, q.symptoms[symptom].item);
 }
 
+void RequestSymptomPage(const Questionnaire& q, NavigationState& nav, int sub, int symptom) {
+  nav.pendingSubChapter = static_cast<uint8_t>(sub);
+  const uint8_t parent = q.items[sub].parent;
+  if (parent != nav.currentChapter) nav.pendingChapter = parent;
+  nav.pendingSymptom = static_cast<int16_t>(symptom);
+}
+
 bool IsBlankEntry(const SymptomIndex& index, int entry) {
   if (entry < 1 || entry > index.count) return true;
   const std::string& text = index.entries[entry].text;

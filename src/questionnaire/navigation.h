@@ -3,6 +3,7 @@
 // page's items or symptoms with wrap-around, checking where an item leads, and the moves of
 // the index list. Does no input and no drawing.
 
+#include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
 
 namespace lisdor {
@@ -21,6 +22,10 @@ bool OpensSymptomPage(const Questionnaire& q, int item);
 bool ReachableSubChapter(const Questionnaire& q, int item);
 // True for a symptom 1..symptomCount whose sub-chapter is reachable.
 bool ReachableSymptom(const Questionnaire& q, int symptom);
+
+// Asks the levels for symptom on the page of sub-chapter sub: pending sub-chapter and
+// symptom, and the pending main chapter when sub's parent is not the current chapter.
+void RequestSymptomPage(const Questionnaire& q, NavigationState& nav, int sub, int symptom);
 
 // The index list: the selected entry and the first entry shown, entries 1..count.
 struct IndexPosition {

@@ -30,51 +30,6 @@ RecordMessage WriteFailureMessage(int code) {
   return FileErrorMessage(code, kDossiersNew);
 }
 
-// Loads the header, then the rest of the image in the layout its version names.
-int LoadImage(DossierImage& image, const RecordHooks& hooks) {
-  int code = ReadImageFile(kDossiersName, image, kImageHeaderSize);
-  switch (code) {
-    case kDosOk:
-      break;
-    case kDosFileNotFound:
-    case kDosReadPastEnd:
-      InitEmptyImage(image);
-      return kDosOk;
-    case kDosAccessDenied:
-      Show(hooks, CannotManageMessage(ReasonFileProtected(kDossiersName), kDossiersName));
-      return code;
-    default:
-      Show(hooks, FileErrorMessage(code, kDossiersName));
-      return code;
-  }
-  const int count = image.Count();
-  if (count < 0 || count > kMaxRecords) {
-    Show(hooks, InternalErrorMessage());
-    return kRecordsInternalError;
-  }
-  const std::string_view version = image.Version();
-  if (version[0] == '2') {
-    code = ReadImageFile(kDossiersName, image, kImageSize);
-  } else if (version.substr(0, 3) == "1.7") {
-    code = ReadImageFile(kDossiersName, image, kImage17Size);
-    // Record n of the older layout sits where slot n - 1 is now.
-    for (int n = count; n >= 1; --n) image.CopyRecord(n - 1, n);
-    image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
-  } else {
-    Show(hooks, UnknownOriginMessage());
-    return kRecordsUnknownOrigin;
-  }
-  if (code != kDosOk && code != kDosReadPastEnd) {
-    Show(hooks, FileErrorMessage(code, kDossiersName));
-    return code;
-  }
-  if (count > 0 && !InNameCharSet(image.FirstNameChar(count))) {
-    Show(hooks, InternalErrorMessage());
-    return kRecordsInternalError;
-  }
-  return kDosOk;
-}
-
 // Checks that an existing backup can give way to the records file; 0 also when there is none.
 int CheckBackupAtStart(const RecordHooks& hooks) {
   const int code = CheckBackup(kImageHeaderSize);
@@ -90,6 +45,50 @@ int CheckBackupAtStart(const RecordHooks& hooks) {
 }
 
 }  // namespace
+
+int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks) {
+  int code = ReadImageFile(source.fileName, image, kImageHeaderSize);
+  switch (code) {
+    case kDosOk:
+      break;
+    case kDosFileNotFound:
+    case kDosReadPastEnd:
+      InitEmptyImage(image);
+      return kDosOk;
+    case kDosAccessDenied:
+      Show(hooks, CannotManageMessage(ReasonFileProtected(source.fileName), source.fileName));
+      return code;
+    default:
+      if (source.reportsOpenFailure) Show(hooks, FileErrorMessage(code, source.fileName));
+      return code;
+  }
+  const int count = image.Count();
+  if (count < 0 || count > kMaxRecords) {
+    Show(hooks, InternalErrorMessage());
+    return kRecordsInternalError;
+  }
+  const std::string_view version = image.Version();
+  if (version[0] == '2') {
+    code = ReadImageFile(source.fileName, image, kImageSize);
+  } else if (source.upgrades17 && version.substr(0, 3) == "1.7") {
+    code = ReadImageFile(source.fileName, image, kImage17Size);
+    // Record n of the older layout sits where slot n - 1 is now.
+    for (int n = count; n >= 1; --n) image.CopyRecord(n - 1, n);
+    image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
+  } else {
+    Show(hooks, source.unknownOrigin);
+    return kRecordsUnknownOrigin;
+  }
+  if (code != kDosOk && code != kDosReadPastEnd) {
+    Show(hooks, FileErrorMessage(code, source.fileName));
+    return code;
+  }
+  if (count > 0 && !InNameCharSet(image.FirstNameChar(count))) {
+    Show(hooks, InternalErrorMessage());
+    return kRecordsInternalError;
+  }
+  return kDosOk;
+}
 
 DossierFile& TheDossiers() {
   static DossierFile file;
@@ -121,7 +120,7 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   DossierImage& image = *f.image;
 
   RecoverInterruptedRewrite();
-  int code = LoadImage(image, hooks);
+  int code = LoadRecordsImage({kDossiersName, true, true, UnknownOriginMessage()}, image, hooks);
   if (code != kDosOk) return code;
   // A zero-length file is still there and goes to the backup like any other.
   const bool onDisk = RecordsFileOnDisk();

@@ -53,6 +53,20 @@ RecordHooks& TheRecordHooks();
 // Reports an unexpected input/output result on the named file.
 void ReportFileError(int code, std::string_view fileName, const MessageSink& report);
 
+// How a records file is read: its name, whether the 1.7 layout is upgraded, whether an
+// unexpected result of the first open is reported, and the message for an unknown version.
+struct ImageSource {
+  std::string_view fileName;
+  bool upgrades17 = false;
+  bool reportsOpenFailure = false;
+  RecordMessage unknownOrigin;
+};
+
+// Reads the header, then the whole image in the layout its version names, and checks the
+// count and the last stored name; a missing or empty file gives an empty image. Returns 0,
+// or the failing result (already reported). Writes nothing.
+int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks);
+
 // Loads or creates Dossiers.Lsr, checks it, upgrades the 1.7 layout and rewrites it through
 // the backup rotation. Returns 0 when the records are available, else the failing result
 // (already reported).

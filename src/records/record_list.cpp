@@ -63,7 +63,9 @@ void ListDeleteCurrent(RecordsState& f) {
 std::string ListRowText(const RecordsState& f, int n) {
   const PatientName name = f.image->Name(n);
   std::string text(name.begin(), name.end());
-  text += " " + FormatRecordDate(f.image->Stamp(n)) + " .";
+  text += ' ';
+  text += FormatRecordDate(f.image->Stamp(n));
+  text += " .";
   if (text.size() > kListWidth) text.resize(kListWidth);
   return text;
 }

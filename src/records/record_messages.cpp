@@ -11,15 +11,29 @@ namespace {
 constexpr char kCentre = '\x03';
 constexpr char kNewLine = '\x0D';
 
+// The texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on a
+// literal or a one-character string put before a temporary.
 std::string Centred(std::string_view cp850) {
-  return std::string(1, kCentre) + std::string(cp850);
+  std::string line(1, kCentre);
+  line += cp850;
+  return line;
+}
+
+// A heading line, then the centred verdict, in the error box.
+RecordMessage HeadedError(std::string_view heading, std::string_view verdict) {
+  std::string text(heading);
+  text += kNewLine;
+  text += Centred(verdict);
+  return {text, kErrorEscBox};
 }
 
 }  // namespace
 
 std::string ReasonFileProtected(std::string_view fileName) {
-  return Utf8ToCp850("Le fichier ") + std::string(fileName) +
-         Utf8ToCp850(" est protégé en écriture.");
+  std::string reason = Utf8ToCp850("Le fichier ");
+  reason += fileName;
+  reason += Utf8ToCp850(" est protégé en écriture.");
+  return reason;
 }
 
 std::string ReasonDiskProtected() {
@@ -35,31 +49,34 @@ RecordMessage CannotManageMessage(std::string_view reason, std::string_view file
   text += kNewLine;
   text += Centred(Utf8ToCp850("Impossible de gérer le fichier"));
   text += kNewLine;
-  text += Centred("des dossiers (" + std::string(fileName) + ") ");
+  std::string last = "des dossiers (";
+  last += fileName;
+  last += ") ";
+  text += Centred(last);
   return {text, kAttentionOkBox};
 }
 
 RecordMessage InternalErrorMessage() {
-  return {"Fichier \"Dossiers\" :" + std::string(1, kNewLine) + Centred("Erreur interne."),
-          kErrorEscBox};
+  return HeadedError("Fichier \"Dossiers\" :", "Erreur interne.");
 }
 
 RecordMessage UnknownOriginMessage() {
-  return {"Fichier Dossiers.Lsr :" + std::string(1, kNewLine) + Centred("origine inconnue."),
-          kErrorEscBox};
+  return HeadedError("Fichier Dossiers.Lsr :", "origine inconnue.");
 }
 
 RecordMessage MmhUnknownOriginMessage() {
-  return {"Fichier  \"MMH.LSR\"  :" + std::string(1, kNewLine) + Centred("origine inconnue."),
-          kErrorEscBox};
+  return HeadedError("Fichier  \"MMH.LSR\"  :", "origine inconnue.");
 }
 
 RecordMessage FileErrorMessage(int code, std::string_view fileName) {
   char number[16];
-  std::snprintf(number, sizeof number, "%3d", code);
-  std::string text = Centred("Erreur No" + std::string(number));
+  std::snprintf(number, sizeof number, "Erreur No%3d", code);
+  std::string text = Centred(number);
   text += kNewLine;
-  text += Centred("sur le fichier \"" + std::string(fileName) + "\"");
+  std::string file = "sur le fichier \"";
+  file += fileName;
+  file += '"';
+  text += Centred(file);
   return {text, kErrorEscBox};
 }
 

@@ -71,14 +71,23 @@ std::string FullFileHeading() {
 }
 
 std::string ConfirmReplaceText(const DossierImage& image, std::string_view heading, int slot) {
-  const auto nameOf = [&](int n) {
+  // A record's line: label, its 20-character name, " du " and its date. Appended piece by
+  // piece, as GCC 12 warns falsely (-Wrestrict) at -O3 on "literal" + temporary.
+  const auto recordLine = [&](std::string_view label, int n) {
     const PatientName name = image.Name(n);
-    return std::string(name.begin(), name.end());
+    std::string line(label);
+    line.append(name.begin(), name.end());
+    line += " du ";
+    line += FormatRecordDate(image.Stamp(n));
+    return line;
   };
-  std::string text = "\x03" + std::string(heading) + "\x0D";
-  text += "Remplacer: " + nameOf(slot) + " du " + FormatRecordDate(image.Stamp(slot)) + "\x0D";
-  text += "par      : " + nameOf(kWorkingSlot) + " du " +
-          FormatRecordDate(image.Stamp(kWorkingSlot)) + "\x0D";
+  std::string text = "\x03";
+  text += heading;
+  text += '\x0D';
+  text += recordLine("Remplacer: ", slot);
+  text += '\x0D';
+  text += recordLine("par      : ", kWorkingSlot);
+  text += '\x0D';
   text += "\x03?";
   return text;
 }
@@ -123,10 +132,13 @@ void PlaceWorkingRecord(DossierFile& f, const RecordSlot& slot) {
   RebuildLetterIndex(f);
 }
 
+bool HasCaseToStore(const DossierFile& f) {
+  return f.image && f.recordsAvailable && f.image->FirstNameChar(kWorkingSlot) != kEmptyRecordMark;
+}
+
 void StoreWorkingCase(DossierFile& f, const StoreDialogs& dialogs) {
-  if (!f.image || !f.recordsAvailable) return;
+  if (!HasCaseToStore(f)) return;
   DossierImage& image = *f.image;
-  if (image.FirstNameChar(kWorkingSlot) == kEmptyRecordMark) return;
   // The working case as captured, put back when the program ends during the questions.
   std::array<uint8_t, kRecordBytes> captured;
   std::memcpy(captured.data(), image.Record(kWorkingSlot), kRecordBytes);

@@ -63,6 +63,9 @@ bool FindRecordSlot(DossierFile& f, const ConfirmReplaceFn& confirm, RecordSlot&
 // Puts the working record at slot.insertPos, taking slot.targetSlot, and keeps the order.
 void PlaceWorkingRecord(DossierFile& f, const RecordSlot& slot);
 
+// True when the records are available and the working record holds a case to store.
+bool HasCaseToStore(const DossierFile& f);
+
 // Asks a name and stores the working case under it until it is stored or the user cancels;
 // both empty the working record. Nothing when it is empty already.
 void StoreWorkingCase(DossierFile& f, const StoreDialogs& dialogs);

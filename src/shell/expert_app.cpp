@@ -84,8 +84,12 @@ TExpertApp::TExpertApp(Terminal& terminal, AppOptions appOptions)
     welcomeWindow_ = new TWelcomeWindow(GetExtent());
     desktop_->Insert(welcomeWindow_);
   }
-  helpCtx = hcWelcome;
-  Idle();
+  if (options_.finishInit) {
+    options_.finishInit(*this);
+  } else {
+    helpCtx = hcWelcome;
+    Idle();
+  }
   Present();
 }
 

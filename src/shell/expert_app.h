@@ -18,15 +18,21 @@ class TTitleLine;
 class TExpertStatusLine;
 class TWelcomeWindow;
 
+class TExpertApp;
+
 struct AppOptions {
   // Number of command-line arguments; any selects the monochrome set-up.
   int argCount = 0;
+  // The end of construction once the views stand (the program passes StartUp, which loads
+  // the data files); without it the application goes straight to the welcome context.
+  int (*finishInit)(TExpertApp&) = nullptr;
 };
 
 class TExpertApp : public TGroup {
  public:
-  // Builds the title line, desktop, status line and welcome window on terminal, then sets
-  // hcWelcome and runs Idle once. Becomes the application that App() returns.
+  // Builds the title line, desktop, status line and welcome window on terminal, then runs
+  // finishInit, or else sets hcWelcome and runs Idle once. Becomes the application that
+  // App() returns.
   TExpertApp(Terminal& terminal, AppOptions appOptions = {});
   // Disposes of the welcome window, status line, desktop and title line.
   ~TExpertApp() override;
@@ -59,7 +65,9 @@ class TExpertApp : public TGroup {
   void SetHelpCtx(uint16_t context) { helpCtx = context; }
   // Redraws every view of the application.
   void RedrawAll();
-  // Sends what was drawn to the terminal (GetEvent does it before waiting for a key).
+  // Brings the status line to the help context in force and sends what was drawn to the
+  // terminal (GetEvent does it before waiting for a key; a step that changes the help
+  // context while no key is read calls it to show the new status line at once).
   void Present();
 
   TExpertDesktop* Desktop() const { return desktop_; }

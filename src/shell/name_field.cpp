@@ -10,8 +10,6 @@
 namespace lisdor {
 namespace {
 
-constexpr int kNameLength = 20;
-
 bool Accepted(uint8_t c) {
   return c == ' ' || c == '#' || c == '$' || c == '-' || c == '_' || (c >= '0' && c <= '9') ||
          (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -23,18 +21,37 @@ void FollowCount(const TNameField& field) {
 
 }  // namespace
 
+bool EditNameKey(char* name, int& count, uint16_t keyCode) {
+  const auto c = static_cast<uint8_t>(keyCode & 0xFF);
+  if (Accepted(c)) {
+    if (count >= kNameLength) return true;     // a 21st character is ignored without a sound
+    if (count == 0 && c == ' ') return false;  // a name never starts with a blank
+    name[count++] =
+        (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+    return true;
+  }
+  if (c == 8 || (c == 0 && (keyCode >> 8) == 0x4B)) {  // Backspace, Left
+    if (count > 0) name[--count] = '.';
+    return true;
+  }
+  return false;
+}
+
+int NormalizeName(char* name) {
+  int count = kNameLength;
+  while (count > 0 && (name[count - 1] == ' ' || name[count - 1] == '.')) {
+    name[count - 1] = '.';
+    --count;
+  }
+  return count;
+}
+
 TNameField::TNameField(const TRect& bounds, int limit) : TInputLine(bounds, limit) {
   data.assign(kNameLength, '.');
 }
 
 void TNameField::Normalize() {
-  int count = kNameLength;
-  while (count > 0 && (data[static_cast<size_t>(count - 1)] == ' ' ||
-                       data[static_cast<size_t>(count - 1)] == '.')) {
-    data[static_cast<size_t>(count - 1)] = '.';
-    --count;
-  }
-  curPos = count;
+  curPos = NormalizeName(data.data());
 }
 
 void TNameField::HandleEvent(TEvent& event) {
@@ -56,21 +73,7 @@ void TNameField::HandleEvent(TEvent& event) {
         return;
     }
   } else if (event.what == evKeyDown) {
-    const uint8_t c = event.CharCode();
-    if (Accepted(c)) {
-      if (curPos >= kNameLength) {
-        // A 21st character is ignored without a sound.
-      } else if (curPos == 0 && c == ' ') {
-        Bell();  // a name never starts with a blank
-      } else {
-        data[static_cast<size_t>(curPos++)] =
-            (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
-      }
-    } else if (c == 8 || (c == 0 && event.ScanCode() == 0x4B)) {
-      if (curPos > 0) data[static_cast<size_t>(--curPos)] = '.';
-    } else {
-      Bell();
-    }
+    if (!EditNameKey(data.data(), curPos, event.keyCode)) Bell();
   } else {
     return;
   }

@@ -4,11 +4,25 @@
 // hcNameTyped.
 
 #include <array>
+#include <cstdint>
 
 #include "tv/input_line.h"
 #include "tv/label.h"
 
 namespace lisdor {
+
+inline constexpr int kNameLength = 20;
+
+// The rules of typing a patient name, shared by the name box and the profile screen.
+// name holds kNameLength characters, the first count of them typed.
+//
+// An accepted character (blank, '#', '$', '-', digit, letter, '_') is appended in capitals,
+// or ignored once the name is full; Backspace and Left take the last character back. Returns
+// false for a refused key (a leading blank or any other key), which the caller sounds.
+bool EditNameKey(char* name, int& count, uint16_t keyCode);
+// Blanks and dots after the last other character become dots; returns the position of that
+// character (0 when there is none).
+int NormalizeName(char* name);
 
 class TNameField : public TInputLine {
  public:

@@ -2,8 +2,8 @@
 
 #include <signal.h>
 
-#include "analysis/screens/start_up.h"
 #include "shell/expert_app.h"
+#include "shell/start_up.h"
 #include "shell/version.h"
 #include "tv/ncurses_terminal.h"
 
@@ -15,9 +15,9 @@ int RunProgram(int argc, char**) {
   {
     NcursesTerminal terminal;
     {
-      TExpertApp app(terminal, AppOptions{ArgumentCount});
-      // Loads the data files; queues cmBegin (a working case) or cmQuit (a fault).
-      StartUp(app);
+      // Construction ends by loading the data files, which queues cmBegin (a working case)
+      // or cmQuit (a fault).
+      TExpertApp app(terminal, AppOptions{ArgumentCount, StartUp});
       app.Run();
       ReleaseData();
     }

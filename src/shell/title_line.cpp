@@ -39,6 +39,16 @@ std::string WithTime(const std::string& date, const DateTime& t) {
   return date.substr(0, kDateWidth) + " " + time;
 }
 
+// The row of the title line and of the clock: blanks in application colour 2 with the text
+// from column 0.
+void DrawTextRow(TView& view, const std::string& text) {
+  const uint8_t color = view.GetColor(2);
+  TDrawBuffer b(view.size.x);
+  b.MoveChar(0, ' ', color, view.size.x);
+  b.MoveStr(0, text, color);
+  view.WriteLine(0, 0, view.size.x, 1, b);
+}
+
 }  // namespace
 
 std::string ClockText(const DateTime& t) {
@@ -53,11 +63,7 @@ TClockView::TClockView(const TRect& bounds)
 }
 
 void TClockView::Draw() {
-  const uint8_t color = GetColor(2);
-  TDrawBuffer b(size.x);
-  b.MoveChar(0, ' ', color, size.x);
-  b.MoveStr(0, clockText, color);
-  WriteLine(0, 0, size.x, 1, b);
+  DrawTextRow(*this, clockText);
 }
 
 void TClockView::UpdateClock() {
@@ -81,11 +87,7 @@ TTitleLine::TTitleLine(const TRect& bounds) : TGroup(bounds) {
 }
 
 void TTitleLine::Draw() {
-  const uint8_t color = GetColor(2);
-  TDrawBuffer b(size.x);
-  b.MoveChar(0, ' ', color, size.x);
-  b.MoveStr(0, text_, color);
-  WriteLine(0, 0, size.x, 1, b);
+  DrawTextRow(*this, text_);
   TGroup::Draw();
 }
 

@@ -20,19 +20,23 @@ namespace {
 // folder of the data stays untouched.
 int CheckDossiersOnCopy(const RecordHooks& hooks, bool& onDisk) {
   const fs::path here = fs::current_path();
+  std::error_code ec;
+  onDisk = fs::exists(here / ResolveName(kDossiersName), ec);
   std::string pattern = (fs::temp_directory_path() / "lisdor-check-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 0;
   const fs::path copy = pattern;
-  std::error_code ec;
-  onDisk = false;
   for (std::string_view name : {kDossiersName, kDossiersNew, kDossiersBackup}) {
     const fs::path from = here / ResolveName(name);
     if (!fs::exists(from, ec)) continue;
-    if (name == kDossiersName) onDisk = true;
     fs::copy_file(from, copy / name, ec);
     fs::permissions(copy / name, fs::status(from, ec).permissions(), ec);
   }
   fs::current_path(copy, ec);
+  if (ec) {
+    // Never open the records file of the data folder itself.
+    fs::remove_all(copy, ec);
+    return 0;
+  }
   const int result = OpenDossierFile(TheDossiers(), hooks);
   FreeDossierFile(TheDossiers());
   fs::current_path(here, ec);

@@ -22,12 +22,7 @@ struct TRect {
   TRect& Move(int dx, int dy);
   // Moves a by (-dx, -dy) and b by (dx, dy): a positive delta makes the rectangle larger.
   TRect& Grow(int dx, int dy);
-  // The common part of this and r (empty when they do not meet).
-  TRect& Intersect(const TRect& r);
-  // The smallest rectangle holding this and r.
-  TRect& Union(const TRect& r);
   bool Contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
-  bool Empty() const { return a.x >= b.x || a.y >= b.y; }
   int Width() const { return b.x - a.x; }
   int Height() const { return b.y - a.y; }
 };

@@ -9,6 +9,11 @@ namespace {
 
 bool shutdownRequested = false;
 
+// A view that can take the focus: selectable, visible and not disabled.
+bool CanBeCurrent(const TView* p) {
+  return (p->options & ofSelectable) && (p->state & sfVisible) && !(p->state & sfDisabled);
+}
+
 }  // namespace
 
 bool ShutdownRequested() {
@@ -125,18 +130,12 @@ void TGroup::SetData(const void* rec) {
 }
 
 void TGroup::Insert(TView* p) {
-  InsertBefore(p, nullptr);
-}
-
-void TGroup::InsertBefore(TView* p, TView* target) {
   if (!p || p->owner) return;
   if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
   if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
-  auto at = target ? std::find(subviews_.begin(), subviews_.end(), target) : subviews_.end();
-  subviews_.insert(at, p);
+  subviews_.push_back(p);
   p->owner = this;
-  if ((p->options & ofSelectable) && (p->state & sfVisible) && !(p->state & sfDisabled))
-    SetCurrent(p);
+  if (CanBeCurrent(p)) SetCurrent(p);
   p->DrawView();
 }
 
@@ -150,28 +149,13 @@ void TGroup::Remove(TView* p) {
     p->state = static_cast<uint16_t>(p->state & ~(sfSelected | sfActive | sfFocused));
     // The front-most selectable view becomes current.
     for (auto r = subviews_.rbegin(); r != subviews_.rend(); ++r) {
-      TView* q = *r;
-      if ((q->options & ofSelectable) && (q->state & sfVisible) && !(q->state & sfDisabled)) {
-        SetCurrent(q);
+      if (CanBeCurrent(*r)) {
+        SetCurrent(*r);
         break;
       }
     }
   }
   if (p->state & sfVisible) DrawView();
-}
-
-uint16_t TGroup::ExecView(TView* p) {
-  if (!p) return cmCancel;
-  const uint16_t savedState = p->state;
-  TView* savedCurrent = current_;
-  p->SetState(sfModal, true);
-  const bool inserted = p->owner == nullptr;
-  if (inserted) Insert(p);
-  const uint16_t result = p->Execute();
-  if (inserted) Remove(p);
-  p->SetState(sfModal, (savedState & sfModal) != 0);
-  if (savedCurrent && savedCurrent->owner == this) SetCurrent(savedCurrent);
-  return result;
 }
 
 void TGroup::SetCurrent(TView* p) {
@@ -194,22 +178,11 @@ void TGroup::SelectNext(bool backwards) {
   for (int k = 1; k <= n; ++k) {
     const int i = ((start + (backwards ? -k : k)) % n + n) % n;
     TView* q = subviews_[static_cast<size_t>(i)];
-    if ((q->options & ofSelectable) && (q->state & sfVisible) && !(q->state & sfDisabled)) {
+    if (CanBeCurrent(q)) {
       q->Select();
       return;
     }
   }
-}
-
-void TGroup::ForEach(const std::function<void(TView*)>& f) const {
-  const std::vector<TView*> subs = subviews_;
-  for (TView* p : subs) f(p);
-}
-
-TView* TGroup::FirstThat(const std::function<bool(TView*)>& f) const {
-  for (auto r = subviews_.rbegin(); r != subviews_.rend(); ++r)
-    if (f(*r)) return *r;
-  return nullptr;
 }
 
 }  // namespace lisdor

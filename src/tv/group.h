@@ -2,7 +2,6 @@
 // A view made of subviews kept in z-order, one of them current (the one that gets key and
 // command events), with modal execution.
 
-#include <functional>
 #include <vector>
 
 #include "tv/view.h"
@@ -38,28 +37,16 @@ class TGroup : public TView {
 
   // Inserts p in front of all subviews and takes ownership; a selectable view becomes current.
   void Insert(TView* p);
-  // Inserts p just behind target (nullptr: at the back).
-  void InsertBefore(TView* p, TView* target);
   // Takes p out (without deleting it) and redraws what it covered.
   void Remove(TView* p);
-  // Gives p the modal state, inserts it, runs it, takes it out again; returns its command.
-  uint16_t ExecView(TView* p);
 
   TView* Current() const { return current_; }
   // Makes p current (nullptr: none), moving the selected and focused states.
   void SetCurrent(TView* p);
   // Selects the next selectable subview in insertion order (forwards) or the previous one.
   void SelectNext(bool backwards);
-  // The subviews in insertion order: back first, front last.
-  const std::vector<TView*>& Subviews() const { return subviews_; }
   // The front-most subview, or nullptr.
   TView* First() const { return subviews_.empty() ? nullptr : subviews_.back(); }
-  // Calls f for every subview, back to front.
-  void ForEach(const std::function<void(TView*)>& f) const;
-  // The first subview (front to back) for which f is true, or nullptr.
-  TView* FirstThat(const std::function<bool(TView*)>& f) const;
-  // Redraws the whole group.
-  void Redraw() { DrawView(); }
 
   // The outermost group draws into this screen (nullptr for all other groups).
   void SetScreen(TScreen* screen) { screen_ = screen; }

@@ -33,13 +33,11 @@ uint16_t MemoryTerminal::ReadKey(int) {
       // that the clock and the status line are up to date.
       if (!idled_) {
         idled_ = true;
-        ++idleReads_;
         return kbNoKey;
       }
       if (script_.empty()) {
         if (!ended_) snapshot_ = grid_;
         ended_ = true;
-        ++idleReads_;
         return kbShutdown;
       }
       auto check = std::move(script_.front().check);

@@ -33,7 +33,6 @@ class MemoryTerminal : public Terminal {
   void PushCheck(std::function<void()> check);
   // A step that gives the terminal a new size (ReadKey then returns kbResized).
   void PushResize(int width, int height);
-  bool ScriptEmpty() const { return script_.empty(); }
   // True once ReadKey found the script empty.
   bool ScriptEnded() const { return ended_; }
 
@@ -48,8 +47,6 @@ class MemoryTerminal : public Terminal {
   bool CursorVisible() const { return cursorVisible_; }
   int Beeps() const { return beeps_; }
   int Flushes() const { return flushes_; }
-  // Number of ReadKey calls that returned kbNoKey (idle waits) or kbShutdown.
-  int IdleReads() const { return idleReads_; }
   // Cells written by WriteCells since the start (to check that only changes are sent).
   long CellsWritten() const { return cellsWritten_; }
 
@@ -71,7 +68,6 @@ class MemoryTerminal : public Terminal {
   bool cursorVisible_ = false;
   int beeps_ = 0;
   int flushes_ = 0;
-  int idleReads_ = 0;
   long cellsWritten_ = 0;
 };
 

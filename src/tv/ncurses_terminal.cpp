@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/cp850.h"
@@ -36,6 +37,13 @@ void OnEndSignal(int sig) {
 }
 void OnResize(int) {
   resizePending = 1;
+}
+
+// Screen columns of a UTF-8 text (one a character).
+int Columns(const std::string& utf8) {
+  int n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
 }
 
 int64_t NowMs() {
@@ -136,10 +144,27 @@ struct NcursesTerminal::State {
   void ShowNotice() {
     erase();
     attr_set(A_NORMAL, 0, nullptr);
-    mvaddstr(0, 0, "Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins.");
-    mvaddstr(
-        1, 0,
-        utf8 ? "Agrandissez la fenêtre pour continuer." : "Agrandissez la fenetre pour continuer.");
+    // Word by word, so that the notice stays whole on a narrow terminal.
+    const std::string notice =
+        std::string("Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins. ") +
+        (utf8 ? "Agrandissez la fenêtre pour continuer."
+              : "Agrandissez la fenetre pour continuer.");
+    int row = 0;
+    std::string line;
+    size_t from = 0;
+    while (from < notice.size() && row < real.y) {
+      size_t to = notice.find(' ', from);
+      if (to == std::string::npos) to = notice.size();
+      const std::string word = notice.substr(from, to - from);
+      if (!line.empty() && Columns(line) + 1 + Columns(word) > real.x) {
+        mvaddstr(row++, 0, line.c_str());
+        line.clear();
+      }
+      if (!line.empty()) line += ' ';
+      line += word;
+      from = to + 1;
+    }
+    if (!line.empty() && row < real.y) mvaddstr(row, 0, line.c_str());
     curs_set(0);
     cursorShown = 0;
     refresh();
@@ -197,10 +222,6 @@ void NcursesTerminal::Restore() {
   active = false;
   curs_set(1);
   endwin();
-}
-
-int NcursesTerminal::PendingSignal() {
-  return pendingSignal;
 }
 
 TPoint NcursesTerminal::Size() const {

@@ -29,8 +29,6 @@ class NcursesTerminal : public Terminal {
 
   // Gives the terminal back (idempotent); safe to call from the fatal error report.
   static void Restore();
-  // The signal that asked the program to end (0 if none).
-  static int PendingSignal();
 
  private:
   struct State;

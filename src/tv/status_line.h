@@ -38,7 +38,6 @@ class TStatusLine : public TView {
   void Update(uint16_t context);
   // The definition whose range holds context (first in order), or nullptr.
   const TStatusDef* FindDef(uint16_t context) const;
-  const std::vector<TStatusItem>* Items() const { return items_; }
   uint16_t ShownContext() const { return shownCtx_; }
 
  private:

@@ -152,33 +152,12 @@ void TView::WriteChar(int x, int y, uint8_t ch, uint8_t colorIndex, int count) {
   WriteLine(x, y, count, 1, b);
 }
 
-void TView::WriteStr(int x, int y, std::string_view text, uint8_t colorIndex) {
-  if (text.empty()) return;
-  TDrawBuffer b(static_cast<int>(text.size()));
-  b.MoveStr(0, text, GetColor(colorIndex));
-  WriteLine(x, y, static_cast<int>(text.size()), 1, b);
-}
-
 TRect TView::GetBounds() const {
   return TRect(origin, TPoint{origin.x + size.x, origin.y + size.y});
 }
 
 TRect TView::GetExtent() const {
   return TRect(0, 0, size.x, size.y);
-}
-
-void TView::Locate(const TRect& bounds) {
-  if (bounds == GetBounds()) return;
-  ChangeBounds(bounds);
-  if (owner) owner->DrawView();
-}
-
-void TView::MoveTo(int x, int y) {
-  Locate(TRect(x, y, x + size.x, y + size.y));
-}
-
-void TView::GrowTo(int x, int y) {
-  Locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y));
 }
 
 TPoint TView::MakeGlobal(TPoint p) const {
@@ -193,13 +172,6 @@ bool TView::Focused() const {
   for (const TView* v = this; v; v = v->owner)
     if ((v->state & (sfVisible | sfSelected)) != (sfVisible | sfSelected)) return false;
   return true;
-}
-
-void TView::Show() {
-  SetState(sfVisible, true);
-}
-void TView::Hide() {
-  SetState(sfVisible, false);
 }
 
 void TView::Select() {

@@ -87,21 +87,15 @@ class TView {
   void WriteBuf(int x, int y, int w, int h, const TCell* cells);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);
   void WriteChar(int x, int y, uint8_t ch, uint8_t colorIndex, int count);
-  void WriteStr(int x, int y, std::string_view text, uint8_t colorIndex);
 
   TRect GetBounds() const;
   TRect GetExtent() const;  // (0, 0) to size
-  void Locate(const TRect& bounds);
-  void MoveTo(int x, int y);
-  void GrowTo(int x, int y);
   // Screen coordinates of a point of the view.
   TPoint MakeGlobal(TPoint p) const;
 
   bool GetState(uint16_t flag) const { return (state & flag) == flag; }
   // Visible, selected and all owners focused.
   bool Focused() const;
-  void Show();
-  void Hide();
   // Makes this view its owner's current view.
   void Select();
   // Brings the view in front of its siblings.
@@ -111,8 +105,6 @@ class TView {
   void ClearEvent(TEvent& event);
 
   void SetCursor(int x, int y);
-  void ShowCursor() { SetState(sfCursorVis, true); }
-  void HideCursor() { SetState(sfCursorVis, false); }
 
   // The innermost modal view that holds this one (or this one), or nullptr.
   TView* TopView();

@@ -27,7 +27,6 @@ class TWindow : public TGroup {
   void SetState(uint16_t flag, bool enable) override;
   // Creates the frame; the base makes a TFrame over the whole window.
   virtual TFrame* InitFrame(const TRect& bounds);
-  const std::string& GetTitle() const { return title; }
   void SetTitle(std::string text);
 
   std::string title;  // CP850

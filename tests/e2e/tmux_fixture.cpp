@@ -56,6 +56,10 @@ std::string TmuxSession::Tmux(const std::string& args) const {
   return Run("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }
 
+void TmuxSession::Resize(int width, int height) {
+  Tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
 void TmuxSession::SendKeys(const std::string& keys) {
   Tmux("send-keys -t main " + keys);
 }

@@ -19,6 +19,8 @@ class TmuxSession {
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
+  // Gives the window a new size (the program sees SIGWINCH).
+  void Resize(int width, int height);
   // tmux send-keys with these key names ("M-x", "Escape", "F1", or literal text).
   void SendKeys(const std::string& keys);
   // The rows of the pane as UTF-8 text.

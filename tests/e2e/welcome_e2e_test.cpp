@@ -84,5 +84,26 @@ TEST(WelcomeEndToEnd, FramesAndSignsShowAsTheirGlyphs) {
   EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
 }
 
+TEST(WelcomeEndToEnd, ANarrowTerminalShowsTheWholeNoticeUntilItIsWidened) {
+  if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempFolder dir;
+  if (!CopyData(dir.path())) GTEST_SKIP() << "data/ does not hold the built data files";
+  const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
+  test::TmuxSession tmux(dir.path().string(), lisdor + "; echo EXIT=$?; sleep 60", 40, 12);
+  ASSERT_TRUE(tmux.WaitFor("Agrandissez la"));
+  // Every word of the notice shows, none cut at the right edge.
+  std::string notice;
+  for (const std::string& row : tmux.Capture()) notice += row + " ";
+  for (const char* word : {"Lisdor", "terminal", "colonnes", "lignes", "moins.", "continuer."}) {
+    EXPECT_NE(notice.find(word), std::string::npos) << word << " in " << notice;
+  }
+  // Keys typed on the notice are dropped; once the terminal is large enough the program shows.
+  tmux.SendKeys("M-x");
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor("F1 Début"));
+  tmux.SendKeys("M-x");
+  EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
+}
+
 }  // namespace
 }  // namespace lisdor

@@ -66,14 +66,7 @@ TEST(ScreenWindow, LoopEndsWithQuitWhenTheProgramShutsDown) {
 
 TEST(WelcomeWindow, RowsBelowTheAboutTextAreBlankOnATallScreen) {
   test::TempFolder dir;
-  DateTime t;
-  t.year = 2026;
-  t.month = 12;
-  t.day = 23;
-  t.dayOfWeek = 3;
-  t.hour = 9;
-  t.minute = 5;
-  SetTestClock(t);
+  SetTestClock(test::FixedTestTime());
   MemoryTerminal term(90, 30);
   TExpertApp app(term);
   app.Present();

@@ -10,9 +10,8 @@
 #include "tv/keys.h"
 
 namespace lisdor::test {
-namespace {
 
-DateTime FixedTime() {
+DateTime FixedTestTime() {
   DateTime t;
   t.year = 2026;
   t.month = 12;
@@ -23,10 +22,8 @@ DateTime FixedTime() {
   return t;
 }
 
-}  // namespace
-
 UiHarness::UiHarness(AppOptions options, ColourMode mode) : terminal_(80, 25, mode) {
-  SetTestClock(FixedTime());
+  SetTestClock(FixedTestTime());
   RequestShutdown(false);
   app_ = std::make_unique<TExpertApp>(terminal_, options);
 }

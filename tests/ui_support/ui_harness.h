@@ -12,10 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dos_time.h"
 #include "shell/expert_app.h"
 #include "tv/memory_terminal.h"
 
 namespace lisdor::test {
+
+// The harness's clock: Wednesday 23 December 2026, 9:05:00.
+DateTime FixedTestTime();
 
 class UiHarness {
  public:

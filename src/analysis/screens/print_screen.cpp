@@ -4,7 +4,6 @@
 
 #include "analysis/case_text.h"
 #include "analysis/print_text.h"
-#include "analysis/screens/status_refresh.h"
 #include "platform/fatal_error.h"
 #include "platform/printer.h"
 #include "shell/commands.h"
@@ -31,21 +30,21 @@ std::string Heading() {
 void PrintCase() {
   const uint16_t saved = App().HelpCtx();
   App().SetHelpCtx(hcPrinterWait);
-  RefreshStatusLine();
+  App().Present();
   Printer printer;
   if (printer.Open() != 0 || printer.Write(kPrintOpening) != 0) {
     App().SetHelpCtx(saved);
-    RefreshStatusLine();
+    App().Present();
     return;
   }
   App().SetHelpCtx(hcPrintBusy);
-  RefreshStatusLine();
+  App().Present();
   const int written = printer.Write(PrintoutBody(TheCaseText(), Heading()));
   if (written != 0) FatalIoError(written, kPrinterName);
   // The spooler has the whole text once it is written; how it ends is its own affair.
   printer.Close();
   App().SetHelpCtx(saved);
-  RefreshStatusLine();
+  App().Present();
 }
 
 }  // namespace lisdor

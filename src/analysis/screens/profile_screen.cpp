@@ -6,8 +6,7 @@
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
-#include "shell/expert_desktop.h"
-#include "tv/keys.h"
+#include "shell/name_field.h"
 
 namespace lisdor {
 
@@ -25,18 +24,10 @@ const std::string& ModeText(uint8_t mode) {
   return texts[mode < 4 ? mode : static_cast<uint8_t>(kProfileUnchanged)];
 }
 
-bool NameCharacter(uint8_t c) {
-  return c == ' ' || c == '#' || c == '$' || c == '-' || c == '_' || (c >= '0' && c <= '9') ||
-         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char Upper(uint8_t c) {
-  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-TRect TitleBounds() {
-  const int desktopWidth = HaveApp() && App().Desktop() ? App().Desktop()->size.x : 80;
-  const int left = (desktopWidth - kTitleWidth) / 2;
+// Centred in the screen's 80 columns (the desktop's width on an 80-column terminal), so that
+// the line stays inside the window on a wider terminal.
+TRect TitleBounds(int windowWidth) {
+  const int left = (windowWidth - kTitleWidth) / 2;
   return TRect(left, 20, left + kTitleWidth, 21);
 }
 
@@ -53,12 +44,7 @@ std::string TitlePageHeader() {
 }  // namespace
 
 int NormalizeProfileName(PatientName& name) {
-  int pos = static_cast<int>(name.size());
-  while (pos > 0 && (name[pos - 1] == ' ' || name[pos - 1] == '.')) {
-    name[pos - 1] = '.';
-    --pos;
-  }
-  return pos;
+  return NormalizeName(name.data());
 }
 
 TProfileTitleView::TProfileTitleView(const TRect& bounds)
@@ -95,7 +81,7 @@ PatientName TProfileTitleView::GetProfileName() {
 
 TProfileScreen::TProfileScreen() : TScreenWindow(TRect(0, 0, 80, 23), TitlePageHeader()) {
   Insert(new TPageLinesView(TRect(1, 1, 78, 19), TitlePage().firstLine, TitlePage().lastLine));
-  titleView = new TProfileTitleView(TitleBounds());
+  titleView = new TProfileTitleView(TitleBounds(size.x));
   Insert(titleView);
 }
 
@@ -132,18 +118,7 @@ void TProfileScreen::HandleEvent(TEvent& event) {
 
 void TProfileScreen::HandleKey(uint16_t keyCode) {
   TProfileTitleView& v = *titleView;
-  const auto c = static_cast<uint8_t>(keyCode & 0xFF);
-  if (keyCode == kbBack || keyCode == kbLeft) {
-    if (v.length > 0) v.name[--v.length] = '.';
-  } else if (c != 0 && NameCharacter(c)) {
-    if (v.length == 0 && c == ' ') {
-      ErrorBeep();
-    } else if (v.length < 20) {
-      v.name[v.length++] = Upper(c);
-    }
-  } else {
-    ErrorBeep();
-  }
+  if (!EditNameKey(v.name.data(), v.length, keyCode)) ErrorBeep();
   v.mode = v.name == TheCase().patientName ? kProfileUnchanged : kProfileNewName;
 }
 

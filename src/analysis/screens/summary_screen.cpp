@@ -4,7 +4,6 @@
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
 #include "analysis/screens/remedies_screen.h"
-#include "analysis/screens/status_refresh.h"
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
@@ -70,10 +69,10 @@ int RunSummary() {
   App().Desktop()->Insert(screen);
   if (describedCount > 0) {
     App().SetHelpCtx(hcComputing);
-    RefreshStatusLine();
+    App().Present();
     CompareCase(TheCase().profile, TheRemedyData(), MmhRemedyName, text);
     App().SetHelpCtx(hcRemedies);
-    RefreshStatusLine();
+    App().Present();
     screen->DrawView();
   }
   uint16_t command;

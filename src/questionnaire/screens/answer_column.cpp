@@ -5,23 +5,28 @@
 namespace lisdor {
 
 TAnswerColumn::TAnswerColumn(const TRect& bounds, int first, int last)
-    : TView(bounds), firstLine(first), lastLine(last) {}
+    : TTextRowsView(bounds), firstLine(first), lastLine(last) {}
 
-void TAnswerColumn::Draw() {
+int TAnswerColumn::SymptomOnRow(int y) const {
   const Questionnaire& q = TheQuestionnaire();
-  const CaseState& c = TheCase();
-  TDrawBuffer b(size.x);
+  const int line = firstLine + y;
+  if (line < 1 || line > lastLine || line > q.lineCount) return 0;
+  const int symptom = q.lines[line].symptomNo;
+  return symptom <= kMaxSymptoms ? symptom : 0;
+}
+
+std::string_view TAnswerColumn::RowText(int y) const {
+  const int symptom = SymptomOnRow(y);
+  if (symptom == 0) return {};
+  return {&TheCase().text.chars[static_cast<size_t>(symptom - 1)], 1};
+}
+
+int TAnswerColumn::HighlightRow() const {
+  const int current = TheCase().nav.currentSymptom;
   for (int y = 0; y < size.y; ++y) {
-    const int line = firstLine + y;
-    const int symptom = line <= lastLine && line <= q.lineCount ? q.lines[line].symptomNo : 0;
-    if (symptom >= 1 && symptom <= kMaxSymptoms) {
-      const uint8_t colour = GetColor(symptom == c.nav.currentSymptom ? 4 : 1);
-      b.MoveChar(0, static_cast<uint8_t>(c.text[symptom]), colour, size.x);
-    } else {
-      b.MoveChar(0, ' ', GetColor(1), size.x);
-    }
-    WriteLine(0, y, size.x, 1, b);
+    if (current != 0 && SymptomOnRow(y) == current) return y;
   }
+  return -1;
 }
 
 }  // namespace lisdor

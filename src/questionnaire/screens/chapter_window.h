@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "questionnaire/screens/level_window.h"
 #include "questionnaire/screens/page_lines_view.h"
-#include "shell/screen_window.h"
 
 namespace lisdor {
 
@@ -21,18 +21,18 @@ class TChapterView : public TPageLinesView {
   uint16_t levelContext;  // hcCaseStep1 (main chapters) or hcCaseStep2 (sub-chapters)
 };
 
-class TChapterWindow : public TScreenWindow {
+class TChapterWindow : public TLevelWindow {
  public:
   // levelContext: hcCaseStep1 for page 2, hcCaseStep2 for a sub-chapter page.
   TChapterWindow(int page, uint16_t levelContext);
-  void HandleEvent(TEvent& event) override;
 
   TChapterView* view;
-  uint16_t levelContext;
 
  private:
-  void MainChapterCommand(uint16_t command);
-  void SubChapterCommand(uint16_t command);
+  void LevelCommand(uint16_t command) override;
+  void ClearCurrent() override;
+  // Asks for main chapter c with its first sub-chapter, through the level above.
+  void SwitchToChapter(int c);
 };
 
 }  // namespace lisdor

@@ -6,8 +6,8 @@
 #include "questionnaire/case_state.h"
 #include "questionnaire/index_loader.h"
 #include "questionnaire/navigation.h"
-#include "questionnaire/screens/beep.h"
 #include "questionnaire/screens/symptom_window.h"
+#include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
 
@@ -42,64 +42,42 @@ int ChosenSymptom() {
 
 }  // namespace
 
-TIndexListView::TIndexListView(const TRect& bounds) : TView(bounds) {}
-
-void TIndexListView::Draw() {
+std::string_view TIndexListView::RowText(int y) const {
   const SymptomIndex& index = TheQuestionnaire().index;
-  const IndexPosition p = Position();
-  TDrawBuffer b(size.x);
-  for (int y = 0; y < size.y; ++y) {
-    const int entry = p.top + y;
-    const uint8_t colour = GetColor(entry == p.selected ? 4 : 1);
-    b.MoveChar(0, ' ', colour, size.x);
-    if (entry >= 1 && entry <= index.count) {
-      const std::string_view text = index.entries[entry].text;
-      b.MoveStr(0, text.substr(0, static_cast<size_t>(size.x)), colour);
-    } else {
-      b.MoveChar(0, ' ', GetColor(1), size.x);
-    }
-    WriteLine(0, y, size.x, 1, b);
-  }
+  const int entry = TheCase().nav.indexTop + y;
+  if (entry < 1 || entry > index.count) return {};
+  return index.entries[entry].text;
+}
+
+int TIndexListView::HighlightRow() const {
+  const NavigationState& nav = TheCase().nav;
+  const int count = TheQuestionnaire().index.count;
+  return nav.indexSelected >= 1 && nav.indexSelected <= count ? nav.indexSelected - nav.indexTop
+                                                              : -1;
 }
 
 TIndexWindow::TIndexWindow()
-    : TScreenWindow(TRect(22, 0, 54, 24), Utf8ToCp850("Index alphabétique")),
+    : TLevelWindow(TRect(22, 0, 54, 24), Utf8ToCp850("Index alphabétique"), hcCaseStep4),
       list(new TIndexListView(TRect(1, 1, 31, 24))) {
   Insert(list);
 }
 
-void TIndexWindow::HandleEvent(TEvent& event) {
-  // The window acts only while the index runs; anything else is dropped.
-  if (App().HelpCtx() != hcCaseStep4) {
-    ClearEvent(event);
-    return;
-  }
-  if (event.what == evCommand) {
-    const uint16_t command = event.command;
-    ClearEvent(event);
-    Command(command);
-  } else if (event.what == evKeyDown) {
-    const uint8_t ch = event.CharCode();
-    ClearEvent(event);
-    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
-      OpenAtLetter(static_cast<char>(ch));
-      list->DrawView();
-    } else {
-      Beep();
-    }
+void TIndexWindow::LevelKey(TEvent& event) {
+  const uint8_t ch = event.CharCode();
+  ClearEvent(event);
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+    OpenAtLetter(static_cast<char>(ch));
+    list->DrawView();
   } else {
-    ClearEvent(event);
+    ErrorBeep();
   }
 }
 
-void TIndexWindow::Command(uint16_t command) {
+void TIndexWindow::LevelCommand(uint16_t command) {
   const SymptomIndex& index = TheQuestionnaire().index;
   switch (command) {
-    case cmQuit:
     case cmOK:
-    case cmCancel:
-    case cmBegin:
-      EndModal(command);
+      EndModal(cmOK);
       return;
     case cmLineDown:
       SetPosition(IndexLineDown(index, Position()));
@@ -140,7 +118,6 @@ int RunIndex(char letter) {
   int result = command == cmCancel ? 0 : command;
   if (command == cmOK) {
     const SymptomRef& ref = q.symptoms[choice];
-    nav.pendingSymptom = static_cast<int16_t>(choice);
     if (ref.page == nav.currentPage) {
       // On the page shown: the highlight moves there.
       nav.currentSymptom = static_cast<int16_t>(choice);
@@ -148,9 +125,7 @@ int RunIndex(char letter) {
       RedrawShownAnswerColumn();
       result = cmOK;
     } else {
-      nav.pendingSubChapter = ref.item;
-      const uint8_t parent = q.items[ref.item].parent;
-      if (parent != nav.currentChapter) nav.pendingChapter = parent;
+      RequestSymptomPage(q, nav, ref.item, choice);
       result = cmCancel;
     }
   }

@@ -2,27 +2,29 @@
 // The alphabetical index over the questionnaire screens: a list of key words opened at a
 // letter; Enter on a word goes to its symptom, on the page shown or through the levels.
 
-#include "questionnaire/screens/page_lines_view.h"
-#include "shell/screen_window.h"
+#include "questionnaire/screens/level_window.h"
+#include "questionnaire/screens/text_rows_view.h"
 
 namespace lisdor {
 
 // The entries from the case's index top, 30 columns, the selected one highlighted.
-class TIndexListView : public TView {
+class TIndexListView : public TTextRowsView {
  public:
-  explicit TIndexListView(const TRect& bounds);
-  void Draw() override;
+  using TTextRowsView::TTextRowsView;
+  std::string_view RowText(int y) const override;
+  int HighlightRow() const override;
 };
 
-class TIndexWindow : public TScreenWindow {
+class TIndexWindow : public TLevelWindow {
  public:
   TIndexWindow();
-  void HandleEvent(TEvent& event) override;
 
   TIndexListView* list;
 
  private:
-  void Command(uint16_t command);
+  void LevelCommand(uint16_t command) override;
+  // A letter opens the list at that letter; any other key is refused.
+  void LevelKey(TEvent& event) override;
 };
 
 // Opens the index at letter (A..Z or a..z). Returns cmOK when the chosen symptom is on the

@@ -3,20 +3,15 @@
 // blank rows after its last; it does not scroll. Used by the chapter and symptom windows and
 // by the profile screen, which shows the title page.
 
-#include <cstdint>
-
-#include "tv/view.h"
+#include "questionnaire/screens/text_rows_view.h"
 
 namespace lisdor {
 
-class TPageLinesView : public TView {
+class TPageLinesView : public TTextRowsView {
  public:
   // firstLine and lastLine are line numbers of the questionnaire.
   TPageLinesView(const TRect& bounds, int firstLine, int lastLine);
-  void Draw() override;
-
-  // The row drawn in the highlight colour, or -1 for none; the base highlights nothing.
-  virtual int HighlightRow() const { return -1; }
+  std::string_view RowText(int y) const override;
 
   int firstLine;
   int lastLine;

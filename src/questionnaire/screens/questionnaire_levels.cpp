@@ -42,6 +42,20 @@ bool OnPage(int number, int first, int last) {
   return number >= first && number <= last;
 }
 
+// A pending value on the level's page becomes the current one and is cleared; the current
+// one stays within the page (the page's first when it is not on it). True when a pending
+// value was taken.
+template <typename T>
+bool TakePending(T& pending, T& current, int first, int last) {
+  const bool taken = pending > 0;
+  if (taken) {
+    if (OnPage(pending, first, last)) current = pending;
+    pending = 0;
+  }
+  if (!OnPage(current, first, last)) current = static_cast<T>(first);
+  return taken;
+}
+
 // Runs a level's window, made by make once the level's help context is set, until its loop
 // condition fails. The window is destroyed after the help context and page are restored, so
 // that the level above redraws as itself.
@@ -72,23 +86,17 @@ int RunChapters() {
   nav.currentSubChapter = 0;
   nav.currentSymptom = 0;
   // A symptom to show at once (a restored case) opens its chapter and sub-chapter.
+  nav.pendingSubChapter = 0;
+  nav.pendingChapter = 0;
   if (nav.pendingSymptom != 0 && !ReachableSymptom(q, nav.pendingSymptom)) nav.pendingSymptom = 0;
   if (nav.pendingSymptom != 0) {
-    nav.pendingSubChapter = q.symptoms[nav.pendingSymptom].item;
-    nav.pendingChapter = q.items[nav.pendingSubChapter].parent;
-  } else {
-    nav.pendingSubChapter = 0;
-    nav.pendingChapter = 0;
+    RequestSymptomPage(q, nav, q.symptoms[nav.pendingSymptom].item, nav.pendingSymptom);
   }
   const QuestionPage& page = q.pages[2];
   const uint16_t command = RunLevel(
       hcCaseStep1, 2, [] { return new TChapterWindow(2, hcCaseStep1); },
       [&](TChapterWindow& w) {
-        if (nav.pendingChapter != 0) {
-          if (OnPage(nav.pendingChapter, page.firstItem, page.lastItem)) {
-            nav.currentChapter = nav.pendingChapter;
-          }
-          nav.pendingChapter = 0;
+        if (TakePending(nav.pendingChapter, nav.currentChapter, page.firstItem, page.lastItem)) {
           w.view->DrawView();
         }
         if (nav.pendingSubChapter != 0) App().PutEvent(TEvent::Command(cmOK));
@@ -96,7 +104,7 @@ int RunChapters() {
       [&] { return nav.currentChapter != 0; });
   if (EndsAllLevels(command)) nav.currentChapter = 0;
   TextToProfile(TheCase());
-  StoreOpenRecord();  // the case records store the open record, if there is one
+  SaveCase();  // the case records store the open record, if there is one
   return command == cmCancel ? 0 : command;
 }
 
@@ -105,18 +113,8 @@ int RunSubChapters() {
   NavigationState& nav = TheCase().nav;
   const int pageNo = q.items[nav.currentChapter].targetPage;
   const QuestionPage& page = q.pages[pageNo];
-  // A pending sub-chapter of this page becomes the current one; the current one stays
-  // within the page.
   const auto takePending = [&] {
-    if (nav.pendingSubChapter != 0) {
-      if (OnPage(nav.pendingSubChapter, page.firstItem, page.lastItem)) {
-        nav.currentSubChapter = nav.pendingSubChapter;
-      }
-      nav.pendingSubChapter = 0;
-    }
-    if (!OnPage(nav.currentSubChapter, page.firstItem, page.lastItem)) {
-      nav.currentSubChapter = page.firstItem;
-    }
+    TakePending(nav.pendingSubChapter, nav.currentSubChapter, page.firstItem, page.lastItem);
   };
   takePending();
   const uint16_t command = RunLevel(
@@ -136,18 +134,8 @@ int RunSymptomPage() {
   NavigationState& nav = TheCase().nav;
   const int pageNo = q.items[nav.currentSubChapter].targetPage;
   const QuestionPage& page = q.pages[pageNo];
-  // A pending symptom of this page becomes the current one; the current one stays within
-  // the page.
   const auto takePending = [&] {
-    if (nav.pendingSymptom > 0) {
-      if (OnPage(nav.pendingSymptom, page.firstSymptom, page.lastSymptom)) {
-        nav.currentSymptom = nav.pendingSymptom;
-      }
-      nav.pendingSymptom = 0;
-    }
-    if (!OnPage(nav.currentSymptom, page.firstSymptom, page.lastSymptom)) {
-      nav.currentSymptom = static_cast<int16_t>(page.firstSymptom);
-    }
+    TakePending(nav.pendingSymptom, nav.currentSymptom, page.firstSymptom, page.lastSymptom);
   };
   takePending();
   const uint16_t command = RunLevel(

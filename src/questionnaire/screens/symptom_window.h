@@ -4,23 +4,24 @@
 // PgUp go to the next or previous sub-chapter's page.
 
 #include "questionnaire/screens/answer_column.h"
+#include "questionnaire/screens/level_window.h"
 #include "questionnaire/screens/page_lines_view.h"
-#include "shell/screen_window.h"
 
 namespace lisdor {
 
-class TSymptomWindow : public TScreenWindow {
+class TSymptomWindow : public TLevelWindow {
  public:
   explicit TSymptomWindow(int page);
   ~TSymptomWindow() override;
-  void HandleEvent(TEvent& event) override;
 
   int page;
   TSymptomLinesView* lines;
   TAnswerColumn* answers;
 
  private:
-  void Command(uint16_t command);
+  void LevelCommand(uint16_t command) override;
+  void LevelKey(TEvent& event) override;
+  void ClearCurrent() override;
   // Asks for the symptom page of sub-chapter s, through the levels above.
   void JumpToSubChapter(int s);
 };

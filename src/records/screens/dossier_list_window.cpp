@@ -21,7 +21,7 @@ TDossierListWindow::TDossierListWindow()
 
 uint16_t ChooseDossier(PatientName& name, CaseProfile& answers) {
   InstallRecordScreens();
-  return RunRecordList(new TDossierListWindow(), DossierKind(), true, name, answers);
+  return RunRecordList(new TDossierListWindow(), name, answers);
 }
 
 }  // namespace lisdor

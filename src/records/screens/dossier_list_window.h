@@ -2,8 +2,6 @@
 // The records list "-=- Dossiers mémorisés -=-": the stored cases with their dates, chosen
 // by letters and arrows, deleted with Shift-Del.
 
-#include <cstdint>
-
 #include "records/screens/record_calls.h"  // ChooseDossier, ChooseMmhRecord
 #include "records/screens/record_list_window.h"
 

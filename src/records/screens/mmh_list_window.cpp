@@ -22,7 +22,7 @@ TMmhListWindow::TMmhListWindow()
 
 uint16_t ChooseMmhRecord(PatientName& name, CaseProfile& answers) {
   InstallRecordScreens();
-  return RunRecordList(new TMmhListWindow(), MmhKind(), false, name, answers);
+  return RunRecordList(new TMmhListWindow(), name, answers);
 }
 
 }  // namespace lisdor

@@ -2,8 +2,6 @@
 // The remedies list "-=- Les remèdes connus -=-": the profiles of the materia medica, chosen
 // by letters and arrows; nothing is ever deleted or written.
 
-#include <cstdint>
-
 #include "records/screens/record_calls.h"  // ChooseDossier, ChooseMmhRecord
 #include "records/screens/record_list_window.h"
 

@@ -20,13 +20,12 @@ uint16_t ChooseDossier(PatientName& name, CaseProfile& answers);
 // The remedies list (F2): as ChooseDossier, without deleting or writing.
 uint16_t ChooseMmhRecord(PatientName& name, CaseProfile& answers);
 
-// Captures the current case, asks the name to store it under ("Ranger ce dossier"), then
-// writes the records file. Nothing while the records are unavailable.
+// Stores the open record, if there is one: captures the current case, asks the name to store
+// it under ("Ranger ce dossier"), then writes the records file. Called when the questionnaire
+// closes, after TextToProfile. While the program is ending it only keeps the case in the
+// working record and writes the file, asking nothing. Nothing while the records are
+// unavailable.
 void SaveCase();
-// Called by a questionnaire level when it closes, after TextToProfile: stores the open
-// record if there is one (SaveCase). While the program is ending it only keeps the case in
-// the working record and writes the file, asking nothing.
-void StoreOpenRecord();
 // Writes the records file when it has changes not yet on disk.
 void WritePendingRecords();
 // Captures the working case and writes the records file, showing nothing: the save when a

@@ -112,8 +112,8 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
   }
 }
 
-uint16_t RunRecordList(TRecordListWindow* window, const RecordListKind& kind, bool writeBack,
-                       PatientName& name, CaseProfile& answers) {
+uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile& answers) {
+  const RecordListKind kind = window->Kind();
   RecordsState& f = *kind.records;
   const uint16_t saved = App().HelpCtx();
   App().SetHelpCtx(HasRecords(f) ? kind.fullContext : hcRecordsEmpty);
@@ -123,7 +123,7 @@ uint16_t RunRecordList(TRecordListWindow* window, const RecordListKind& kind, bo
   do command = window->Execute();
   while (!IsEnding(command));
   if (command == cmOK) ChosenRecord(f, name, answers);
-  if (writeBack) FlushDossierFile(f, TheRecordHooks());
+  if (kind.canDelete) FlushDossierFile(f, TheRecordHooks());  // the deletions made
   App().SetHelpCtx(saved);
   delete window;
   return command == cmCancel ? 0 : command;

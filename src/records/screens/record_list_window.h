@@ -17,7 +17,7 @@ namespace lisdor {
 struct RecordListKind {
   RecordsState* records;
   uint16_t fullContext;  // help context of a list with records
-  bool canDelete;        // Shift-Del removes the highlighted record
+  bool canDelete;        // Shift-Del removes the highlighted record, written at the end
 };
 
 class TRecordListView : public TView {
@@ -39,6 +39,8 @@ class TRecordListWindow : public TScreenWindow {
   ~TRecordListWindow() override;
   void HandleEvent(TEvent& event) override;
 
+  const RecordListKind& Kind() const { return kind_; }
+
   TRecordListView* view = nullptr;
 
  protected:
@@ -52,9 +54,8 @@ class TRecordListWindow : public TScreenWindow {
 
 // Runs a list from its first record until the user chooses, cancels, begins again or quits:
 // 0 for cmCancel, else the command; on cmOK name and answers are the highlighted record's.
-// With writeBack the records file is written (deletions) before the help context is put back.
+// A list that can delete writes the records file before the help context is put back.
 // Deletes the window.
-uint16_t RunRecordList(TRecordListWindow* window, const RecordListKind& kind, bool writeBack,
-                       PatientName& name, CaseProfile& answers);
+uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile& answers);
 
 }  // namespace lisdor

@@ -66,9 +66,4 @@ void SaveRecordsOnShutdown() {
   PeriodicSave(TheDossiers(), TheCase(), TheQuestionnaire(), RecordHooks{});
 }
 
-namespace {
-// In place before start-up opens the records files, so that their messages are shown.
-[[maybe_unused]] const bool kRecordScreensInstalled = (InstallRecordScreens(), true);
-}  // namespace
-
 }  // namespace lisdor

@@ -54,8 +54,7 @@ bool ConfirmReplace(const std::string& heading, int slot) {
 // Stores the working case behind an empty backdrop.
 void StoreWorkingCase() {
   DossierFile& f = TheDossiers();
-  if (!f.image || !f.recordsAvailable || f.image->FirstNameChar(kWorkingSlot) == kEmptyRecordMark)
-    return;
+  if (!HasCaseToStore(f)) return;  // no backdrop for nothing to ask
   auto* backdrop = new TScreenWindow(TRect(0, 0, 80, 23), "");
   App().Desktop()->Insert(backdrop);
   StoreWorkingCase(f, {AskRecordName, ConfirmReplace, [] { return ShutdownRequested(); }});
@@ -71,10 +70,6 @@ void SaveCase() {
   CaptureWorkingCase(f, TheCase(), TheQuestionnaire());
   if (!ShutdownRequested()) StoreWorkingCase();
   FlushDossierFile(f, TheRecordHooks());
-}
-
-void StoreOpenRecord() {
-  SaveCase();
 }
 
 void WritePendingRecords() {

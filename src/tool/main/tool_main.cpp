@@ -16,28 +16,34 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compare", "compare --answers S [--json] | compare --batch: compare a case with the remedies",
+    {"compare", "compare --answers S [--json] | compare --batch : compare un cas aux remèdes",
      lisdor::tool::RunCompare},
-    {"check", "check: load every data file as lisdor does and report each fault",
+    {"check", "check : charge les fichiers de données comme lisdor et signale chaque défaut",
      lisdor::tool::RunCheck},
-    {"build-data", "build-data [--source DIR] [--out DIR]: build the data files from their sources",
+    {"build-data",
+     "build-data [--source DOSSIER] [--out DOSSIER] : construit les fichiers de données",
      lisdor::tool::RunBuildData},
-    {"evaluate", "evaluate: measure how well the data tells the remedies apart",
+    {"evaluate", "evaluate : mesure si les données distinguent bien les remèdes",
      lisdor::tool::RunEvaluate},
 };
 
-void PrintHelp() {
-  std::puts("Usage: lisdor-tool COMMAND [ARGUMENTS]\n\nCommands:");
-  for (const Command& c : kCommands) std::printf("  %s\n", c.summary);
-  std::puts("\n  --help     this text\n  --version  the version");
+void PrintHelp(std::FILE* out) {
+  std::fputs("usage : lisdor-tool COMMANDE [ARGUMENTS]\n\nCommandes :\n", out);
+  for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
+  std::fputs("\n  --help     ce texte\n  --version  la version\n", out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    PrintHelp();
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    std::fputs("lisdor-tool : il manque la commande\n", stderr);
+    PrintHelp(stderr);
+    return 2;
+  }
+  if (std::strcmp(argv[1], "--help") == 0) {
+    PrintHelp(stdout);
+    return 0;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
     std::puts("lisdor-tool 2.6 (00.08)");

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "analysis/data_folder.h"
-#include "analysis/screens/start_up.h"
 #include "platform/clock.h"
 #include "questionnaire/case_state.h"
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
+#include "shell/start_up.h"
 #include "support/temp_folder.h"
 #include "ui_support/ui_harness.h"
 
@@ -28,6 +29,18 @@ class AnalysisScreens : public ::testing::Test {
   void TearDown() override {
     ReleaseData();
     SetTestFreeHeap(std::nullopt);
+  }
+  // Writes Dossiers.Lsr with one case in its working record, as the idle save leaves it.
+  static void WriteWorkingCase(const std::string& name, int32_t stamp, const CaseProfile& answers) {
+    DossierImage image;
+    InitEmptyImage(image);
+    PatientName n = EmptyPatientName();
+    std::copy(name.begin(), name.end(), n.begin());
+    image.SetName(kWorkingSlot, n);
+    image.SetStamp(kWorkingSlot, stamp);
+    image.SetAnswers(kWorkingSlot, answers);
+    WriteFile("Dossiers.Lsr",
+              std::string(reinterpret_cast<const char*>(image.bytes()), kImageSize));
   }
   // Writes the data files and runs start-up on the harness's application.
   int LoadData(UiHarness& ui) {

@@ -159,19 +159,10 @@ TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
 
 TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
   // The working case of the records file, as the idle save leaves it.
-  DossierImage image;
-  InitEmptyImage(image);
-  PatientName name = EmptyPatientName();
-  const std::string text = "MARTIN";
-  std::copy(text.begin(), text.end(), name.begin());
-  image.SetName(kWorkingSlot, name);
-  image.SetStamp(kWorkingSlot, 1);
   CaseProfile answers;
   answers[1] = 4;
   answers[2] = 0;
-  image.SetAnswers(kWorkingSlot, answers);
-  test::WriteFile("Dossiers.Lsr",
-                  std::string(reinterpret_cast<const char*>(image.bytes()), kImageSize));
+  WriteWorkingCase("MARTIN", 1, answers);
   UiHarness ui;
   LoadData(ui);
   ui.Check([&] {

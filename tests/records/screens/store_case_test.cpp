@@ -96,7 +96,7 @@ TEST_F(StoreCaseScreen, RefusedReplacementAsksAgainAndCancelEmptiesTheWorkingCas
 TEST_F(StoreCaseScreen, EndingTheProgramDuringTheQuestionKeepsTheWorkingCase) {
   test::OpenDossiers({"ARNAUD"});
   test::UiHarness ui;  // the script ends while the name box is up
-  ui.Run([] { StoreOpenRecord(); });
+  ui.Run([] { SaveCase(); });
   DossierFile f = Reopened();
   EXPECT_EQ(f.Count(), 1);
   ASSERT_TRUE(WorkingCaseExists(f));

@@ -1,4 +1,4 @@
-#include "analysis/screens/start_up.h"
+#include "shell/start_up.h"
 
 #include <cstdint>
 #include <limits>
@@ -36,13 +36,15 @@ void ShowError(const std::string& text) {
 }  // namespace
 
 void NoteMissingFile(std::string_view name) {
-  const std::string quoted = "\"" + std::string(name.substr(0, kNameLimit)) + "\"";
   if (!missingFlag) {
     missingFlag = true;
-    missingText = Utf8ToCp850("\x03Il manque dans le répertoire courant :\r\x03") + quoted;
+    missingText = Utf8ToCp850("\x03Il manque dans le répertoire courant :\r\x03");
   } else {
-    missingText += ", " + quoted;
+    missingText += ", ";
   }
+  missingText += '"';
+  missingText += name.substr(0, kNameLimit);
+  missingText += '"';
   if (missingText.size() > kMissingTextLimit) missingText.resize(kMissingTextLimit);
 }
 

@@ -1,9 +1,9 @@
-#include "analysis/screens/start_up.h"
+#include "shell/start_up.h"
 
 #include <gtest/gtest.h>
 
 #include "analysis/remedy_data.h"
-#include "analysis_screen_fixture.h"
+#include "analysis/screens/analysis_screen_fixture.h"
 #include "platform/cp850.h"
 #include "records/dossier_image.h"
 #include "shell/commands.h"
@@ -107,18 +107,9 @@ TEST_F(AnalysisScreens, AQuestionnaireAnomalyEndsTheProgram) {
 
 TEST_F(AnalysisScreens, AStoredWorkingCaseGoesStraightToTheCaseFlow) {
   // A records file whose working record holds a case at symptom 2.
-  DossierImage image;
-  InitEmptyImage(image);
-  PatientName name = EmptyPatientName();
-  const std::string text = "MARTIN";
-  std::copy(text.begin(), text.end(), name.begin());
-  image.SetName(kWorkingSlot, name);
-  image.SetStamp(kWorkingSlot, 2);
   CaseProfile answers;
   answers[1] = 4;
-  image.SetAnswers(kWorkingSlot, answers);
-  test::WriteFile("Dossiers.Lsr",
-                  std::string(reinterpret_cast<const char*>(image.bytes()), kImageSize));
+  WriteWorkingCase("MARTIN", 2, answers);
 
   UiHarness ui;
   int result = -1;
