@@ -49,8 +49,9 @@ int CheckBackup(size_t recordSize) {
 }
 
 DiskResult WriteNewFile(const DossierImage& image) {
-  // A file left by an earlier run may carry wider permissions: start afresh.
-  if (Exists(kDossiersNew)) EraseFile(kDossiersNew);
+  // A file left by an earlier run may carry wider permissions: start afresh. A read-only one
+  // is the user's and stays, so that creating it fails with 5 as on DOS.
+  if (Exists(kDossiersNew) && !IsReadOnly(kDossiersNew)) EraseFile(kDossiersNew);
   RecordFile file;
   int code = file.Rewrite(kDossiersNew, kImageSize, kRecordsFileMode);
   if (code != kDosOk) return {code, FileOp::Create, kDossiersNew};

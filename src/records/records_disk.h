@@ -32,7 +32,7 @@ bool RecordsFileOnDisk();
 int CheckBackup(size_t recordSize);
 
 // Writes the image as Dossiers.New (owner-only), flushed to disk and closed. A partial file
-// is erased again.
+// is erased again; a read-only Dossiers.New already there is kept and gives 5.
 DiskResult WriteNewFile(const DossierImage& image);
 
 // Once Dossiers.New is complete: when Dossiers.Lsr is on disk, the old backup is renamed to

@@ -158,6 +158,20 @@ TEST(OpenDossierFile, TableOfFiles) {
        {CannotManageMessage(Utf8ToCp850("Le fichier Dossiers.Bak est protégé en écriture."),
                             "Dossiers.Lsr")},
        [&](const DossierFile&) { ExpectUntouched(three, "old"); }},
+      {"read-only new file",
+       [&] {
+         WriteFile("Dossiers.Lsr", three);
+         WriteFile("Dossiers.New", "kept");
+         chmod("Dossiers.New", 0444);
+       },
+       kDosAccessDenied,
+       {CannotManageMessage(Utf8ToCp850("Le fichier Dossiers.New est protégé en écriture."),
+                            "Dossiers.Lsr")},
+       [&](const DossierFile&) {
+         EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+         EXPECT_TRUE(ReadFile("Dossiers.New") == "kept");
+         EXPECT_FALSE(FileExists("Dossiers.Bak"));
+       }},
       {"existing file and backup",
        [&] {
          WriteFile("Dossiers.Lsr", three);
@@ -398,6 +412,17 @@ TEST_F(FlushTest, FailuresMovingTheBackupAwayDoNotStopTheWrite) {
     EXPECT_TRUE(ReadFile("Dossiers.Bak") == before_);
     std::filesystem::remove("Effacez.moi");
   }
+}
+
+TEST_F(FlushTest, ReadOnlyNewFileIsRefusedAndKept) {
+  WriteFile("Dossiers.New", "kept");
+  chmod("Dossiers.New", 0444);
+  test::MessageLog log;
+  EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), kDosAccessDenied);
+  EXPECT_EQ(log.messages, std::vector<RecordMessage>{FileErrorMessage(5, "Dossiers.New")});
+  EXPECT_TRUE(f_.recordsModified);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == before_);
+  EXPECT_TRUE(ReadFile("Dossiers.New") == "kept");
 }
 
 TEST_F(FlushTest, WithoutRecordsFileTheBackupIsKept) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/cp850.h"
 #include "records/dossier_file.h"
@@ -68,6 +69,26 @@ TEST_F(RecordListScreen, UnavailableRecordsShowTheNotice) {
   uint16_t result = 99;
   ui.Run([&] { result = ChooseDossier(name_, answers_); });
   EXPECT_EQ(result, 0);
+}
+
+TEST_F(RecordListScreen, UnavailableRecordsCannotBeChosenEvenWhenLoaded) {
+  // The records were read, but the start-up rewrite was refused by a read-only backup.
+  test::OpenDossiers({"ARNAUD", "DUPONT"});
+  FreeDossierFile();
+  test::WriteFile("Dossiers.Bak", "old");
+  chmod("Dossiers.Bak", 0444);
+  OpenDossierFile(TheDossiers(), {});
+  ASSERT_FALSE(TheDossiers().recordsAvailable);
+  ASSERT_EQ(TheDossiers().Count(), 2);
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ListRow(ui, 1), "    -- Fonction non disponible. --  ");
+      EXPECT_EQ(ui.app().HelpCtx(), hcRecordsEmpty);
+    }).Keys({kbDown, kbEnter, kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(name_, EmptyPatientName());
 }
 
 TEST_F(RecordListScreen, PageDownWithThirtyAndWithTenRecords) {
