@@ -4,11 +4,13 @@ namespace lisdor {
 
 void TTextRowsView::Draw() {
   const int highlight = HighlightRow();
+  const uint8_t normal = GetColor(1);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
-    const uint8_t colour = GetColor(y == highlight ? 4 : 1);
-    b.MoveChar(0, ' ', colour, size.x);
-    b.MoveStr(0, RowText(y).substr(0, static_cast<size_t>(size.x)), colour);
+    // Blanks in the normal colour; only the chosen row's text itself is highlighted.
+    b.MoveChar(0, ' ', normal, size.x);
+    b.MoveStr(0, RowText(y).substr(0, static_cast<size_t>(size.x)),
+              y == highlight ? GetColor(4) : normal);
     WriteLine(0, y, size.x, 1, b);
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A view of text rows that does not scroll: row y shows the text its owner gives for it, cut
-// to the view's width, in the normal colour (palette entry 1), or the whole row in the
-// highlight colour (entry 4) for the one row chosen. The base of the page lines, the answer
-// column and the index list.
+// to the view's width, in the normal colour (palette entry 1), or the text in the highlight
+// colour (entry 4) for the one row chosen, the rest of that row blank in the normal colour.
+// The base of the page lines, the answer column and the index list.
 
 #include <string_view>
 

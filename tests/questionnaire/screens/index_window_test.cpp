@@ -12,6 +12,7 @@
 namespace lisdor {
 namespace {
 
+constexpr uint8_t kNormal = 0x1F;
 constexpr uint8_t kHighlight = 0x20;
 constexpr int kListColumn = 23;  // entry top + r on screen row 1 + r
 
@@ -36,6 +37,9 @@ TEST_F(IndexScreen, ALetterOpensTheListWhereItsEntriesStart) {
         EXPECT_EQ(nav().indexTop, 7);
         EXPECT_EQ(Entry(ui, 1), test::PadTo("Dent fautive", 30));
         EXPECT_EQ(ui.Attr(kListColumn, 1), kHighlight);
+        // Only the entry's text is highlighted: "Dent fautive" is 12 characters.
+        EXPECT_EQ(ui.Attr(kListColumn + 11, 1), kHighlight);
+        EXPECT_EQ(ui.Attr(kListColumn + 12, 1), kNormal);
         EXPECT_EQ(Entry(ui, 3), test::IndexLine("Zele", 6));
         EXPECT_EQ(Entry(ui, 4), std::string(30, ' '));  // after the last entry
       })

@@ -34,6 +34,9 @@ TEST_F(QuestionnaireLevels, WalksDownToASymptomPageAndAnswers) {
       EXPECT_NE(ui.Row(3).find("C Chapitre 1"), std::string::npos);
       EXPECT_EQ(ui.Attr(1, 3), kHighlight);
       EXPECT_EQ(ui.Attr(1, 4), kNormal);
+      // Only the item's text is highlighted (63 characters), not the rest of its row.
+      EXPECT_EQ(ui.Attr(63, 3), kHighlight);
+      EXPECT_EQ(ui.Attr(64, 3), kNormal);
     })
       .Keys({kbEnter})
       .Check([&] {
