@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "tv/group.h"
+#include "tv/screen_mode.h"
 
 namespace lisdor {
 
@@ -18,6 +19,8 @@ void TLabel::Draw() {
   TDrawBuffer b(size.x);
   b.MoveChar(0, ' ', color, size.x);
   b.MoveCStr(1, text, color, shortcut);
+  // On a monochrome set-up both label colours look alike: a marker shows the lit label.
+  if (ShowMarkers) b.PutChar(0, lit ? 0xAF : ' ');  // »
   WriteLine(0, 0, size.x, 1, b);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A label for another view: its text (with a ~shortcut~) drawn highlighted when the linked
-// view has the focus or when light is set; its shortcut letter focuses the linked view.
+// view has the focus or when light is set (with a marker on monochrome set-ups); its shortcut
+// letter focuses the linked view.
 
 #include <string>
 

@@ -98,6 +98,19 @@ TEST(NameField, BoxShowsTheLabelAndTheNameAndFollowsTheHelpContext) {
   EXPECT_EQ(Str(name), "AB..................");
 }
 
+TEST(NameField, OnTheMonochromeSetUpAMarkerShowsTheLitLabel) {
+  // Both label colours are the same attribute there; only the marker tells the lit label.
+  for (const int args : {0, 1}) {
+    test::TempFolder dir;
+    test::UiHarness ui(AppOptions{args});
+    std::array<char, 20> name = Name("");
+    ui.Check([&] {
+        EXPECT_EQ(ui.Cols(12, 19, 16), args ? "║ »Patient :  .." : "║  Patient :  ..") << args;
+      }).Keys({kbEsc});
+    ui.Run([&] { InputBox("Nom", "Patient :", name); });
+  }
+}
+
 TEST(NameField, EndOfTheKeysEndsTheBoxWithQuitAndKeepsTheName) {
   test::TempFolder dir;
   test::UiHarness ui;
