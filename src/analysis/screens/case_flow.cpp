@@ -70,17 +70,17 @@ int RunCase() {
     command = screen->Execute();
     PatientName name;
     switch (command) {
+      // After a list the profile screen runs again, whether an entry was chosen or not, except
+      // after Alt-X, which ends the program from a list as from every other screen.
       case cmDossiers:
-        if (ChooseDossier(name, chosen) == cmOK) {
-          screen->titleView->SetProfileName(name, kProfileFromRecord);
-        }
-        command = 0;
+        command = ChooseDossier(name, chosen);
+        if (command == cmOK) screen->titleView->SetProfileName(name, kProfileFromRecord);
+        if (command != cmQuit) command = 0;
         break;
       case cmMmh:
-        if (ChooseMmhRecord(name, chosen) == cmOK) {
-          screen->titleView->SetProfileName(name, kProfileFromMmh);
-        }
-        command = 0;
+        command = ChooseMmhRecord(name, chosen);
+        if (command == cmOK) screen->titleView->SetProfileName(name, kProfileFromMmh);
+        if (command != cmQuit) command = 0;
         break;
       case cmOK: {
         c.patientName = screen->titleView->GetProfileName();

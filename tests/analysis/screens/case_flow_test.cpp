@@ -157,6 +157,32 @@ TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
   EXPECT_EQ(ui.RunApp(), cmQuit);
 }
 
+TEST_F(AnalysisScreens, AltXInAListEndsTheCaseFlowAndEscComesBack) {
+  struct Case {
+    uint16_t listKey;
+    const char* title;
+  } cases[] = {{kbF3, "-=- Dossiers mémorisés -=-"}, {kbF2, "-=- Les remèdes connus -=-"}};
+  for (const Case& c : cases) {
+    UiHarness ui;
+    LoadData(ui);
+    ui.Keys({c.listKey})
+        .Check([&] { EXPECT_TRUE(ui.ScreenHas(c.title)) << ui.Rows(0, 24); })
+        .Keys({kbEsc})
+        .Check([&] {
+          EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+          EXPECT_FALSE(ui.ScreenHas(c.title));
+        })
+        .Keys({c.listKey})
+        .Check([&] { EXPECT_TRUE(ui.ScreenHas(c.title)); })
+        .Keys({kbAltX, kbEsc});  // the Esc is never read: the flow has ended
+    int result = -1;
+    ui.Run([&] { result = RunCase(); });
+    EXPECT_EQ(result, cmQuit) << c.title;
+    EXPECT_EQ(ui.app().HelpCtx(), hcWelcome);
+    ReleaseData();
+  }
+}
+
 TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
   // The working case of the records file, as the idle save leaves it.
   CaseProfile answers;
