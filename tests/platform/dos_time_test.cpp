@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/date_time.h"
+
 namespace lisdor {
 namespace {
 
-DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  DateTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
-  return t;
-}
+using test::At;
 
 TEST(DosTime, PacksAndUnpacks) {
   const uint32_t stamp = PackDosStamp(At(1991, 3, 5, 9, 7, 31));

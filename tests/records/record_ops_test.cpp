@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "records_fixture.h"
+#include "support/date_time.h"
 #include "support/temp_folder.h"
 
 namespace lisdor {
@@ -14,15 +15,7 @@ namespace {
 
 using test::Name;
 
-DateTime At(int year, int month, int day, int hour, int minute) {
-  DateTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  return t;
-}
+using test::At;
 
 // A records state in memory holding the given records, available, with a working case.
 DossierFile Records(const std::vector<test::FixtureRecord>& records) {

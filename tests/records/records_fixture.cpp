@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/dos_time.h"
+#include "support/date_time.h"
 
 namespace lisdor::test {
 
@@ -55,14 +56,7 @@ RecordHooks MessageLog::Hooks() {
 }
 
 int32_t Stamp(int year, int month, int day, int hour, int minute, int second) {
-  DateTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
-  return static_cast<int32_t>(PackDosStamp(t));
+  return static_cast<int32_t>(PackDosStamp(At(year, month, day, hour, minute, second)));
 }
 
 }  // namespace lisdor::test

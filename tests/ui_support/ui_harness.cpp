@@ -6,19 +6,15 @@
 
 #include "platform/clock.h"
 #include "platform/cp850.h"
+#include "support/date_time.h"
 #include "tv/group.h"
 #include "tv/keys.h"
 
 namespace lisdor::test {
 
 DateTime FixedTestTime() {
-  DateTime t;
-  t.year = 2026;
-  t.month = 12;
-  t.day = 23;
-  t.dayOfWeek = 3;
-  t.hour = 9;
-  t.minute = 5;
+  DateTime t = At(2026, 12, 23, 9, 5);
+  t.dayOfWeek = 3;  // a Wednesday
   return t;
 }
 
