@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -268,7 +269,14 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
     if (resizePending) {
       resizePending = 0;
       const TPoint before = s_->logical;
+      const bool wasSmall = s_->small;
       s_->ReadSize();
+      if (wasSmall && !s_->small) {
+        // What was typed while the notice showed is dropped, also when not yet read.
+        tcflush(STDIN_FILENO, TCIFLUSH);
+        s_->keys.clear();
+        s_->decoder = KeyDecoder(s_->utf8);
+      }
       if (!(s_->logical == before)) {
         std::vector<TCell> grid(static_cast<size_t>(s_->logical.x * s_->logical.y),
                                 TCell{' ', 0x07});

@@ -1,6 +1,8 @@
 // The real lisdor in tmux at 80 x 25: start, the welcome screen, Alt-X.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "support/temp_folder.h"
@@ -99,6 +101,8 @@ TEST(WelcomeEndToEnd, ANarrowTerminalShowsTheWholeNoticeUntilItIsWidened) {
   }
   // Keys typed on the notice are dropped; once the terminal is large enough the program shows.
   tmux.SendKeys("M-x");
+  // Let the key reach the program before the resize does: tmux orders the two itself.
+  usleep(300000);
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitFor("F1 Début"));
   tmux.SendKeys("M-x");
