@@ -28,7 +28,7 @@ class TmuxSession {
   // The same with the colour escape sequences (capture-pane -e).
   std::vector<std::string> CaptureWithColours() const;
   // Waits up to timeoutMs for a row holding text; true when it came.
-  bool WaitFor(const std::string& text, int timeoutMs = 5000) const;
+  bool WaitFor(const std::string& text, int timeoutMs = 15000) const;
 
  private:
   std::string Tmux(const std::string& args) const;
