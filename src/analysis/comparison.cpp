@@ -11,21 +11,40 @@ namespace {
 
 int64_t Dot(const ProfileVector& a, const ProfileVector& b) {
   int64_t dot = 0;
+  // Exact 64-bit products, summed in vector registers (the order of integer sums is free).
+#pragma omp simd reduction(+ : dot)
   for (int i = 1; i <= kDimensions; ++i) dot += static_cast<int64_t>(a.words[i]) * b.words[i];
   return dot;
+}
+
+// The weight k of the score for m usable answers (0 below 11).
+long Weight(int m) {
+  const int n = m - 7;
+  if (n < 4) return 0;
+  return std::lround(5 * std::sqrt(static_cast<double>(n - 3)));
+}
+
+// The weights for every m that a patient's vector can hold, worked out once.
+const std::array<long, kMaxUsableAnswers + 1>& Weights() {
+  static const std::array<long, kMaxUsableAnswers + 1> table = [] {
+    std::array<long, kMaxUsableAnswers + 1> t{};
+    for (int m = 0; m <= kMaxUsableAnswers; ++m) t[m] = Weight(m);
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
 
 int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy) {
   const int m = patient.N() < remedy.N() ? patient.N() : remedy.N();
-  const int n = m - 7;
-  if (n < 4) return 0;
-  const auto k = std::lround(5 * std::sqrt(static_cast<double>(n - 3)));
+  const long k = m >= 0 && m <= kMaxUsableAnswers ? Weights()[m] : Weight(m);
   if (k == 0) return 0;
-  // The correlation: both vectors have a length of about 10000.
-  double r = static_cast<double>(Dot(patient, remedy)) / 100000000.0;
-  if (r <= 0.1) return 0;
+  // The correlation: both vectors have a length of about 10000. An integer dot of at most
+  // 10^7 gives r <= 0.1 exactly as the division would, without dividing.
+  const int64_t dot = Dot(patient, remedy);
+  if (dot <= 10000000) return 0;
+  double r = static_cast<double>(dot) / 100000000.0;
   if (r > 0.9999) r = 0.9999;
   const auto z = std::lround(static_cast<double>(k) * std::log((1 + r) / (1 - r)));
   return z > kMaxScore ? kMaxScore : static_cast<int>(z);
@@ -33,20 +52,29 @@ int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy) {
 
 std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
-  std::array<int, kRemedySlots + 1> x{};  // the list of remedy numbers, from 1
-  for (int i = 1; i <= count; ++i) x[i] = i;
+  // The list of remedy numbers, from 1, and beside it the score of each place, swapped
+  // together so that a pass reads the scores in order.
+  std::array<int, kRemedySlots + 1> x{};
+  std::array<uint8_t, kRemedySlots + 1> y{};
+  for (int i = 1; i <= count; ++i) {
+    x[i] = i;
+    y[i] = z[i - 1];
+  }
   std::array<int, kMatchCount> best{};
   for (int s = 1; s <= kMatchCount && s <= count; ++s) {
     // A later place replaces the best only when its score is strictly higher.
     int b = s;
-    uint8_t top = z[x[s] - 1];
+    uint8_t top = y[s];
     for (int t = s + 1; t <= count; ++t) {
-      if (z[x[t] - 1] > top) {
-        top = z[x[t] - 1];
+      if (y[t] > top) {
+        top = y[t];
         b = t;
       }
     }
-    if (b != s) std::swap(x[s], x[b]);
+    if (b != s) {
+      std::swap(x[s], x[b]);
+      std::swap(y[s], y[b]);
+    }
     best[s - 1] = x[s];
   }
   return best;

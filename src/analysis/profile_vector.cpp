@@ -24,6 +24,8 @@ ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& 
     if (weight <= 0) return;
     const double f = weight * 1000.0 / passage.Divisor(j);
     const uint8_t* c = &passage.bytes[(j - 1) * kPassageRecordSize + 6];
+    // Each component has its own sum, so doing them side by side changes no result.
+#pragma omp simd
     for (int k = 1; k <= kDimensions; ++k) sums[k] += static_cast<int8_t>(c[k - 1]) * f;
   };
   for (int s = 1; s <= kMaxSymptoms; ++s) {
