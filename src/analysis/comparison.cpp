@@ -1,6 +1,7 @@
 #include "analysis/comparison.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "analysis/answer_rules.h"
@@ -62,15 +63,13 @@ std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
   }
   std::array<int, kMatchCount> best{};
   for (int s = 1; s <= kMatchCount && s <= count; ++s) {
-    // A later place replaces the best only when its score is strictly higher.
-    int b = s;
-    uint8_t top = y[s];
-    for (int t = s + 1; t <= count; ++t) {
-      if (y[t] > top) {
-        top = y[t];
-        b = t;
-      }
-    }
+    // A later place replaces the best only when its score is strictly higher: the best is
+    // the first place, from s on, that holds the highest score.
+    uint8_t top = 0;
+#pragma omp simd reduction(max : top)
+    for (int t = s; t <= count; ++t) top = y[t] > top ? y[t] : top;
+    const auto* first = static_cast<const uint8_t*>(std::memchr(&y[s], top, count - s + 1));
+    const int b = static_cast<int>(first - y.data());
     if (b != s) {
       std::swap(x[s], x[b]);
       std::swap(y[s], y[b]);
