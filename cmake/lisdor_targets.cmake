@@ -1,4 +1,5 @@
-# lisdor_library(name dirs deps...): a static library of the .cpp files in dirs.
+# lisdor_library(name dirs deps...): a static library of the .cpp files in dirs, a program's
+# entry (main.cpp) apart.
 # A folder without sources yet gives an interface library, so the tree always configures.
 function(lisdor_library name dirs)
   set(srcs "")
@@ -6,6 +7,7 @@ function(lisdor_library name dirs)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
   endforeach()
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -5,13 +5,11 @@
 #include <cstdlib>
 
 #include "platform/cp850.h"
-#include "questionnaire/case_state.h"
 #include "shell/app_palettes.h"
 #include "shell/commands.h"
 #include "shell/expert_desktop.h"
 #include "shell/expert_status_line.h"
 #include "shell/shutdown_hook.h"
-#include "shell/subsystem_calls.h"
 #include "shell/title_line.h"
 #include "shell/version.h"
 #include "shell/welcome_window.h"
@@ -21,7 +19,6 @@ namespace lisdor {
 namespace {
 
 TExpertApp* application = nullptr;
-IdleSaveFn idleSave = nullptr;
 
 // More cmQuit events than any chain of modal loops needs to close: a loop that does not
 // end on cmQuit would otherwise keep a shut-down program alive.
@@ -37,10 +34,9 @@ int MsToNextSecond() {
 }
 
 // The program title for contexts up to 2000, the patient's profile title above (CP850).
-std::string TitleFor(uint16_t helpContext) {
+std::string TitleFor(uint16_t helpContext, std::string (*patientName)()) {
   if (helpContext > 2000) {
-    const PatientName& name = TheCase().patientName;
-    return Utf8ToCp850("S.E.Lisdor.   Profil de : ") + std::string(name.begin(), name.end());
+    return Utf8ToCp850("S.E.Lisdor.   Profil de : ") + (patientName ? patientName() : "");
   }
   return Utf8ToCp850("Système expert \"Lisdor\" ") + std::string(VersionText);
 }
@@ -57,10 +53,6 @@ TExpertApp& App() {
 
 bool HaveApp() {
   return application != nullptr;
-}
-
-void SetIdleSave(IdleSaveFn fn) {
-  idleSave = fn;
 }
 
 TExpertApp::TExpertApp(Terminal& terminal, AppOptions appOptions)
@@ -207,8 +199,9 @@ void TExpertApp::HandleEvent(TEvent& event) {
     EndModal(cmQuit);
     ClearEvent(event);
   }
-  if (event.what == evCommand && event.command == cmBegin && helpCtx == hcWelcome) {
-    const int ended = RunCase();
+  if (event.what == evCommand && event.command == cmBegin && helpCtx == hcWelcome &&
+      options_.runCase) {
+    const int ended = options_.runCase();
     ClearEvent(event);
     SetTitle(helpCtx);
     RedrawAll();
@@ -225,10 +218,7 @@ void TExpertApp::Idle() {
   } else {
     const int m = clock ? clock->lastMinute : 0;
     if (m != idleMinute_ && m - idleMinute_ != 1) {
-      if (idleSave)
-        idleSave();
-      else
-        PeriodicSave();
+      if (options_.idleSave) options_.idleSave();
       eventSeen_ = true;
     }
   }
@@ -244,7 +234,7 @@ uint16_t TExpertApp::Run() {
 
 void TExpertApp::SetTitle(uint16_t helpContext) {
   if (!titleLine_) return;
-  titleLine_->SetText(TitleFor(helpContext));
+  titleLine_->SetText(TitleFor(helpContext, options_.patientName));
   if (titleLine_->clock) titleLine_->clock->UpdateClock();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "shell/expert_desktop.h"
 #include "tv/group.h"
@@ -26,6 +27,14 @@ struct AppOptions {
   // The end of construction once the views stand (the program passes StartUp, which loads
   // the data files); without it the application goes straight to the welcome context.
   int (*finishInit)(TExpertApp&) = nullptr;
+  // The calls into the layers above, given by the wiring; one left empty does nothing.
+  // The case flow, started by cmBegin on the welcome screen; returns the command that ended
+  // it (cmQuit or cmCancel).
+  int (*runCase)() = nullptr;
+  // The save of the working case by the two-minute rule of Idle.
+  void (*idleSave)() = nullptr;
+  // The patient's name (CP850) for the profile title.
+  std::string (*patientName)() = nullptr;
 };
 
 class TExpertApp : public TGroup {
@@ -98,11 +107,6 @@ class TExpertApp : public TGroup {
   int idleMinute_ = 0;
   long shutdownEvents_ = 0;
 };
-
-// Replaces the idle save of the two-minute rule (tests count the saves); nullptr restores
-// PeriodicSave.
-using IdleSaveFn = void (*)();
-void SetIdleSave(IdleSaveFn fn);
 
 // The running application (there is one at a time).
 TExpertApp& App();

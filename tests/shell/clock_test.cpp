@@ -56,8 +56,7 @@ void CountSave() {
 
 TEST(Idle, SavesOnceWhenTheShownMinuteMovedByTwoSinceTheLastKey) {
   test::TempFolder dir;
-  test::UiHarness ui;
-  SetIdleSave(CountSave);
+  test::UiHarness ui(AppOptions{.idleSave = CountSave});
   TExpertApp& app = ui.app();
   auto idleAt = [&](int minute) {
     SetTestClock(At(3, 23, 9, minute, 0));
@@ -93,7 +92,6 @@ TEST(Idle, SavesOnceWhenTheShownMinuteMovedByTwoSinceTheLastKey) {
   EXPECT_EQ(saves, 1);
   idleAt(0);
   EXPECT_EQ(saves, 2);
-  SetIdleSave(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/wiring.h"
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "support/date_time.h"
@@ -21,7 +22,7 @@ DateTime FixedTestTime() {
 UiHarness::UiHarness(AppOptions options, ColourMode mode) : terminal_(80, 25, mode) {
   SetTestClock(FixedTestTime());
   RequestShutdown(false);
-  app_ = std::make_unique<TExpertApp>(terminal_, options);
+  app_ = std::make_unique<TExpertApp>(terminal_, WireSubsystems(options));
 }
 
 UiHarness::~UiHarness() {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the application on an 80 x 25 memory terminal for screen tests: a script of keys and
-// checks, then rows of text and attributes read back. Sets a fixed clock (Wednesday
-// 23 December 2026, 9:05:00) unless the test sets another.
+// checks, then rows of text and attributes read back. The application is wired to the
+// subsystems as the program wires it. Sets a fixed clock (Wednesday 23 December 2026,
+// 9:05:00) unless the test sets another.
 
 #include <cstdint>
 #include <functional>

@@ -10,7 +10,6 @@
 #include "shell/commands.h"
 #include "shell/expert_app.h"
 #include "shell/expert_desktop.h"
-#include "shell/subsystem_calls.h"
 #include "tv/keys.h"
 
 namespace lisdor {

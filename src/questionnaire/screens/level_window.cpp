@@ -1,7 +1,7 @@
 #include "questionnaire/screens/level_window.h"
 
-#include "analysis/screens/summary_screen.h"
 #include "questionnaire/screens/index_window.h"
+#include "questionnaire/screens/questionnaire_hooks.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -37,8 +37,8 @@ void TLevelWindow::LevelKey(TEvent& event) {
   ClearEvent(event);
   if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
     EndModal(static_cast<uint16_t>(RunIndex(static_cast<char>(ch))));
-  } else if (ch == '?') {
-    EndModal(static_cast<uint16_t>(RunSummary()));
+  } else if (ch == '?' && TheQuestionnaireHooks().openSummary) {
+    EndModal(static_cast<uint16_t>(TheQuestionnaireHooks().openSummary()));
   } else {
     ErrorBeep();
   }

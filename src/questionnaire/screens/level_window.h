@@ -27,7 +27,7 @@ class TLevelWindow : public TScreenWindow {
   // Esc leaves the level: its current value becomes 0 (the base has none).
   virtual void ClearCurrent() {}
   // A letter ends the window with the result of the index at that letter, '?' with the result
-  // of the case summary (a result of 0 keeps it running); any other key is refused with the
+  // of the summary hook (a result of 0 keeps it running); any other key is refused with the
   // beep. The event is cleared.
   virtual void LevelKey(TEvent& event);
 };

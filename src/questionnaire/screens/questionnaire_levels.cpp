@@ -5,8 +5,8 @@
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
 #include "questionnaire/screens/chapter_window.h"
+#include "questionnaire/screens/questionnaire_hooks.h"
 #include "questionnaire/screens/symptom_window.h"
-#include "records/screens/record_calls.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
 #include "shell/expert_desktop.h"
@@ -104,7 +104,7 @@ int RunChapters() {
       [&] { return nav.currentChapter != 0; });
   if (EndsAllLevels(command)) nav.currentChapter = 0;
   TextToProfile(TheCase());
-  SaveCase();  // the case records store the open record, if there is one
+  if (TheQuestionnaireHooks().storeCase) TheQuestionnaireHooks().storeCase();
   return command == cmCancel ? 0 : command;
 }
 

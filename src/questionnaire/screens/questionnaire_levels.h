@@ -7,7 +7,7 @@
 namespace lisdor {
 
 // The first level. Returns 0 when left by Esc, else cmQuit or cmBegin. Afterwards the
-// answers are in the current case profile and the open record is stored.
+// answers are in the current case profile and the store hook has run.
 int RunChapters();
 // The sub-chapters of the current chapter; called by the main-chapter window on Enter.
 int RunSubChapters();

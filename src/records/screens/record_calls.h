@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "questionnaire/case_state.h"
-#include "shell/subsystem_calls.h"  // PeriodicSave(): the idle save of the working case
 
 namespace lisdor {
 
@@ -28,6 +27,8 @@ uint16_t ChooseMmhRecord(PatientName& name, CaseProfile& answers);
 void SaveCase();
 // Writes the records file when it has changes not yet on disk.
 void WritePendingRecords();
+// The idle save of the working case (the application's two-minute rule), once at a time.
+void PeriodicSave();
 // Captures the working case and writes the records file, showing nothing: the save when a
 // signal ends the program.
 void SaveRecordsOnShutdown();

@@ -13,7 +13,7 @@
 #include "questionnaire/case_state.h"
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
-#include "shell/start_up.h"
+#include "app/start_up.h"
 #include "support/temp_folder.h"
 #include "ui_support/ui_harness.h"
 

@@ -1,4 +1,4 @@
-#include "shell/start_up.h"
+#include "app/start_up.h"
 
 #include <cstdint>
 #include <limits>

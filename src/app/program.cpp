@@ -1,9 +1,10 @@
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <signal.h>
 
 #include "shell/expert_app.h"
-#include "shell/start_up.h"
+#include "app/start_up.h"
+#include "app/wiring.h"
 #include "shell/version.h"
 #include "tv/ncurses_terminal.h"
 
@@ -17,7 +18,7 @@ int RunProgram(int argc, char**) {
     {
       // Construction ends by loading the data files, which queues cmBegin (a working case)
       // or cmQuit (a fault).
-      TExpertApp app(terminal, AppOptions{ArgumentCount, StartUp});
+      TExpertApp app(terminal, WireSubsystems(AppOptions{ArgumentCount, StartUp}));
       app.Run();
       ReleaseData();
     }

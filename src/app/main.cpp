@@ -1,5 +1,5 @@
 // Entry of lisdor: builds the application, runs it, ends with its exit status.
-#include "shell/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
   return lisdor::RunProgram(argc, argv);

@@ -19,7 +19,7 @@
 #include "records/dossier_file.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
-#include "shell/start_up.h"
+#include "app/start_up.h"
 #include "support/temp_folder.h"
 #include "tv/keys.h"
 #include "ui_support/ui_harness.h"

@@ -1,0 +1,31 @@
+#include "app/wiring.h"
+
+#include <string>
+
+#include "analysis/screens/case_flow.h"
+#include "analysis/screens/summary_screen.h"
+#include "questionnaire/case_state.h"
+#include "questionnaire/screens/questionnaire_hooks.h"
+#include "records/screens/record_calls.h"
+
+namespace lisdor {
+
+namespace {
+
+std::string CurrentPatientName() {
+  const PatientName& name = TheCase().patientName;
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+AppOptions WireSubsystems(AppOptions options) {
+  InstallRecordScreens();
+  TheQuestionnaireHooks() = QuestionnaireHooks{RunSummary, SaveCase};
+  if (!options.runCase) options.runCase = RunCase;
+  if (!options.idleSave) options.idleSave = PeriodicSave;
+  if (!options.patientName) options.patientName = CurrentPatientName;
+  return options;
+}
+
+}  // namespace lisdor

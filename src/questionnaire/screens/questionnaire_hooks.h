@@ -1,0 +1,17 @@
+#pragma once
+// What the questionnaire's screens call in the screens built on them, installed from above:
+// the case summary opened by '?', and the storing of the open record when the questionnaire
+// closes. A hook left empty does nothing ('?' is then refused like any other key).
+
+namespace lisdor {
+
+struct QuestionnaireHooks {
+  // The case summary; returns the command that ended it: 0 after Esc, else cmQuit or cmBegin.
+  int (*openSummary)() = nullptr;
+  // Stores the open record, once the answers are in the current case profile.
+  void (*storeCase)() = nullptr;
+};
+
+QuestionnaireHooks& TheQuestionnaireHooks();
+
+}  // namespace lisdor
