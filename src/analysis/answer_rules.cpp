@@ -57,4 +57,12 @@ void ApplyAnswerRules(CaseProfile& answers) {
   }
 }
 
+int AnsweredAfterRules(const CaseProfile& answers) {
+  CaseProfile copy = answers;
+  ApplyAnswerRules(copy);
+  int answered = 0;
+  for (int s = 1; s <= kMaxSymptoms; ++s) answered += SignedAnswer(copy[s]) >= 0;
+  return answered;
+}
+
 }  // namespace lisdor

@@ -14,4 +14,8 @@ void Implication(CaseProfile& answers, int a, int b);
 // Applies the 56 rules in their fixed order (later rules see what earlier ones set).
 void ApplyAnswerRules(CaseProfile& answers);
 
+// The symptoms 1..278 answered (0 included) once the rules are applied to a copy of answers:
+// the count that the comparison weighs.
+int AnsweredAfterRules(const CaseProfile& answers);
+
 }  // namespace lisdor

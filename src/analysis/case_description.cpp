@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
 #include "analysis/profile_vector.h"
 #include "platform/cp850.h"
 
@@ -26,6 +28,14 @@ struct DescriptionTexts {
       Utf8ToCp850("   Pour obtenir le meilleur résultat, donnez-lui la description"),
       Utf8ToCp850("   la plus complète possible."),
   };
+  // The same warning, shortened to fit below the listed symptoms, for a case that names more
+  // than two symptoms but still too few answers to be compared.
+  std::string thinWarning[4] = {
+      Utf8ToCp850("ATTENTION : votre description est incomplète !"),
+      Utf8ToCp850("   La comparaison demande au moins 11 symptômes notés et donne son"),
+      Utf8ToCp850("   meilleur résultat avec 15 à 30. Notez 0 ce qui est nettement"),
+      Utf8ToCp850("   absent : un 0 compte comme un symptôme noté."),
+  };
 };
 
 const DescriptionTexts& Texts() {
@@ -34,6 +44,8 @@ const DescriptionTexts& Texts() {
 }
 
 constexpr int kWarningLines[6] = {10, 12, 13, 14, 16, 17};
+// Lines 21 and 22 of the page are never printed: the short warning ends by line 20.
+constexpr int kLastWarningLine = 20;
 
 }  // namespace
 
@@ -87,10 +99,17 @@ int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, Cas
       ++listed;
     }
   }
-  text[6 + listed] = "   -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+  const int dashes = 6 + listed;
+  text[dashes] = "   -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 
   if (k == 1 || k == 2) {
     for (int i = 0; i < 6; ++i) text[kWarningLines[i]] = t.warning[i];
+  } else if (k > 2 && AnsweredAfterRules(answers) < kMinComparedAnswers) {
+    // At most 10 symptoms are listed here, so the dashes stand by line 16 and the four lines
+    // fit; a blank line after the dashes when there is room for it.
+    constexpr int kLines = 4;
+    const int first = dashes + 2 + kLines - 1 <= kLastWarningLine ? dashes + 2 : dashes + 1;
+    for (int i = 0; i < kLines; ++i) text[first + i] = t.thinWarning[i];
   } else if (k == 0) {
     text[11] = t.noSymptom[0];
     text[12] = t.noSymptom[1];

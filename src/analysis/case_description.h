@@ -14,6 +14,8 @@ inline constexpr int kMaxListedSymptoms = 15;
 int DescribedCount(const Questionnaire& q, const CaseProfile& answers);
 
 // Clears all 44 lines, writes the description of the answers on lines 1..22 and returns K.
+// K of 1 or 2 gets the long warning; a larger K with fewer than 11 answers after the answer
+// rules (too few to be compared) gets a short one below the dashes, by line 20.
 int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, CaseText& text);
 
 // The questionnaire line (code page 850) that carries symptom s.

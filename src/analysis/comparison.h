@@ -14,6 +14,8 @@ namespace lisdor {
 
 inline constexpr int kMatchCount = 10;
 inline constexpr int kMaxScore = 46;
+// Below this many usable answers on either side a remedy gets no score.
+inline constexpr int kMinComparedAnswers = 11;
 
 // One of the ten results: the remedy, its score index z (0..46) and its chance in percent.
 struct RemedyMatch {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/cp850.h"
 #include "tables_fixture.h"
 
@@ -82,6 +85,69 @@ TEST(CaseDescription, TwentySymptomsListFifteen) {
   EXPECT_EQ(text[21], kDashes);
   EXPECT_EQ(text[10], "Symptome 173");  // no warning past two symptoms
   EXPECT_EQ(text[22], " ");
+}
+
+// A case too thin to be compared (fewer than 11 answers after the rules, 0 included) gets the
+// short warning below the dashes; lines 21 and 22 stay blank.
+TEST(CaseDescription, ThinCaseWarningLayout) {
+  const std::string warning = "ATTENTION : votre description est incomplète !";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> grades;
+    int k;
+    int dashes;        // line of the dashes
+    int warningFirst;  // first line of the short warning, 0 for none
+  };
+  std::vector<Case> cases = {
+      {"K = 3", {{12, 4}, {13, 5}, {14, 6}}, 3, 9, 11},
+      {"K = 10", {}, 10, 16, 17},
+      // Symptoms 1, 3 and 5 make 2, 4 and 6 answered 0 by the rules: with five zeros that is 11.
+      {"K = 3, 11 after the rules", {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
+                                     {16, 0}}, 3, 9, 0},
+      {"K = 3, 10 after the rules", {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0}},
+       3, 9, 11},
+  };
+  for (int s = 7; s <= 16; ++s) cases[1].grades.emplace_back(s, 3);
+  auto q = test::SmallQuestionnaire(20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CaseProfile p;
+    for (const auto& [s, g] : c.grades) p[s] = static_cast<uint8_t>(g);
+    CaseText text;
+    EXPECT_EQ(WriteCaseDescription(*q, p, text), c.k);
+    EXPECT_EQ(text[c.dashes], kDashes);
+    EXPECT_EQ(text[21], " ");
+    EXPECT_EQ(text[22], " ");
+    if (c.warningFirst == 0) {
+      for (int i = c.dashes + 1; i <= 22; ++i) EXPECT_EQ(text[i], " ") << "line " << i;
+      continue;
+    }
+    for (int i = c.dashes + 1; i < c.warningFirst; ++i) EXPECT_EQ(text[i], " ");
+    EXPECT_EQ(Line(text, c.warningFirst), warning);
+    EXPECT_EQ(Line(text, c.warningFirst + 1),
+              "   La comparaison demande au moins 11 symptômes notés et donne son");
+    EXPECT_EQ(Line(text, c.warningFirst + 2),
+              "   meilleur résultat avec 15 à 30. Notez 0 ce qui est nettement");
+    EXPECT_EQ(Line(text, c.warningFirst + 3), "   absent : un 0 compte comme un symptôme noté.");
+    for (int i = c.warningFirst + 4; i <= 22; ++i) EXPECT_EQ(text[i], " ") << "line " << i;
+  }
+}
+
+// Twelve zeros and nothing else: nothing described, enough to compare, no thin warning.
+TEST(CaseDescription, TwelveZerosOnly) {
+  auto q = test::SmallQuestionnaire(20);
+  CaseProfile p;
+  for (int s = 7; s <= 18; ++s) p[s] = 0;
+  CaseText text;
+  EXPECT_EQ(WriteCaseDescription(*q, p, text), 0);
+  EXPECT_EQ(text[6], kDashes);
+  EXPECT_EQ(Line(text, 11), "  (Si le patient n'a pas de symptôme, ...");
+  EXPECT_EQ(Line(text, 12), "       ... il n'a pas besoin de remède !)");
+  for (int i = 7; i <= 22; ++i) {
+    if (i != 11 && i != 12) {
+      EXPECT_EQ(text[i], " ") << "line " << i;
+    }
+  }
 }
 
 }  // namespace
