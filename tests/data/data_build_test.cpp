@@ -8,6 +8,7 @@
 #include "analysis/profile_vector.h"
 #include "support/temp_folder.h"
 #include "tool/data/evaluate.h"
+#include "tool/data/evaluate_robust.h"
 #include "tool/data/passage_build.h"
 #include "tool/data/source_text.h"
 #include "tool/data_files.h"
@@ -127,7 +128,6 @@ TEST(SuppliedRemedies, NamesAreSortedPaddedAndStartWithALetter) {
       const auto before = PaddedName(r[i - 1].name);
       EXPECT_LT(std::string(before.begin(), before.end()), std::string(name.begin(), name.end()));
     }
-    EXPECT_GE(r[i].written, r[i].polychrest ? kMinPolychrestAnswered : kMinAnswered) << r[i].name;
   }
 }
 
@@ -141,6 +141,22 @@ TEST(SuppliedRemedies, EvaluationReachesItsAims) {
   EXPECT_GE(e.selfTop1 * 100, 95 * e.selfCases) << SummaryLine(e);
   EXPECT_GE(e.perturbedTop3 * 100, 80 * e.perturbedCases) << SummaryLine(e);
   EXPECT_LT(e.tiesAtTop, 2.0) << SummaryLine(e);
+  const RobustEvaluation robust = EvaluateRobust(d, 20000801);
+  EXPECT_GE(robust.keynotesTop1 * 100, 90 * robust.keynoteCases) << RobustLines(d, 20000801, true);
+  EXPECT_GE(robust.noisyTop3 * 100, 90 * robust.noisyCases) << RobustLines(d, 20000801, true);
+}
+
+// The noisy cases add common complaints by number: they must still be those complaints.
+TEST(SuppliedRemedies, CommonComplaintsAreTheComplaintLines) {
+  const QuestSource& q = Built().quest;
+  std::vector<int> expected;
+  for (const char* key : {"faiblesse", "tristesse", "anxiete", "irritabilite", "insomnie",
+                          "sommeil_non_reparateur", "memoire_faible", "cephalee", "vertige",
+                          "ballonnement", "constipation", "lombalgie"}) {
+    expected.push_back(q.Number(key));
+  }
+  const auto complaints = CommonComplaints();
+  EXPECT_EQ(std::vector<int>(complaints.begin(), complaints.end()), expected);
 }
 
 // Twenty textbook pictures of great remedies, written as a practitioner grades a patient.

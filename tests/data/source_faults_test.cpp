@@ -115,8 +115,29 @@ TEST(RemedySourceFaults, FinishingSortsAppliesTheRulesAndCountsAnswers) {
   // Symptoms 1 and 2 exclude each other: a chilly remedy is not worse from heat.
   EXPECT_EQ(remedies[2].answers[2], 0);
   EXPECT_TRUE(Mentions(log, "remède en double « Alpha »"));
-  EXPECT_TRUE(Mentions(log, "15 au moins"));
+  EXPECT_TRUE(Mentions(log, "Zeta : 2 symptômes notés avec les règles de réponse, 11 au moins"));
   EXPECT_TRUE(Mentions(log, "3 remèdes au lieu de 398"));
+}
+
+// The floor of 11 answers counts the zeros that the answer rules give: "froid" makes "chaud" 0.
+TEST(RemedySourceFaults, TheFloorOfElevenCountsTheRulesZeros) {
+  std::string quest = "P Page\nS froid | Frileux\nS chaud | Aggravé par la chaleur\n";
+  std::string grades;
+  for (char c = 'a'; c <= 'i'; ++c) {
+    quest += std::string("S ") + c + " | Symptome " + c + "\n";
+    grades += std::string(" ") + c + ":4";
+  }
+  quest += "S j | Symptome j\nE fin\n";
+  BuildLog questLog;
+  const QuestSource q = ParseQuestSource(quest, "q.txt", questLog);
+  BuildLog log;
+  std::vector<RemedySource> remedies;
+  // Ten grades each: with froid the rules add chaud:0 (11 answers); with j they add nothing.
+  ParseRemedyFile("= Frigidum\nfroid:5" + grades + "\n= Neutrum\nj:5" + grades + "\n", "r.txt", q,
+                  remedies, log);
+  FinishRemedies(remedies, log);
+  EXPECT_FALSE(Mentions(log, "Frigidum :"));
+  EXPECT_TRUE(Mentions(log, "Neutrum : 10 symptômes notés"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/cp850.h"
 #include "records/dossier_image.h"
 #include "records/mmh_file.h"
+#include "tool/data/evaluate_robust.h"
+#include "tool/data/near_copies.h"
 #include "tool/data/source_text.h"
 #include "tool/tool_commands.h"
 
@@ -128,8 +130,8 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
       int32_t dot = 0;
       for (int k = 1; k <= kDimensions; ++k) dot += int32_t{va.words[k]} * vb.words[k];
       const double corr = dot / 1e8;
-      if (corr > 0.85) {
-        ++e.pairsAbove85;
+      if (corr > 0.80) {
+        ++e.pairsAbove80;
         e.closePairs.emplace_back(a, b);
       }
       if (corr > e.closest) {
@@ -191,14 +193,24 @@ int RunEvaluate(const Args& args) {
   }
   if (e.closestA > 0) {
     std::printf(
-        "paires de remèdes corrélées à plus de 0,85 : %d ; les plus proches : %s et %s (%.2f)\n",
-        e.pairsAbove85, name(e.closestA).c_str(), name(e.closestB).c_str(), e.closest);
+        "paires de remèdes corrélées à plus de 0,80 : %d ; les plus proches : %s et %s (%.2f)\n",
+        e.pairsAbove80, name(e.closestA).c_str(), name(e.closestB).c_str(), e.closest);
   }
   if (verbose) {
     for (const auto& [a, b] : e.closePairs) {
       std::printf("  %s et %s\n", name(a).c_str(), name(b).c_str());
     }
   }
+  const std::vector<data::NearCopy> copies = data::NearCopies(d.profiles);
+  std::printf("remèdes dont 60 %% des notes se retrouvent à 1 près dans un autre : %zu\n",
+              copies.size());
+  if (verbose) {
+    for (const data::NearCopy& c : copies) {
+      std::printf("  %s dans %s (%d sur %d)\n", name(c.remedy).c_str(), name(c.other).c_str(),
+                  c.shared, c.graded);
+    }
+  }
+  std::printf("%s", data::RobustLines(d, seed, verbose).c_str());
   std::printf("%s\n", data::SummaryLine(e).c_str());
   return 0;
 }

@@ -30,11 +30,11 @@ struct Evaluation {
   std::vector<int> selfMisses;       // remedies not first for their own profile
   std::vector<int> selfWinners;      // who came first instead
   std::vector<int> perturbedMisses;  // remedies not among the first three when perturbed
-  // The closest two remedies by the correlation of their vectors, and how many pairs pass 0.85.
+  // The closest two remedies by the correlation of their vectors, and how many pairs pass 0.80.
   double closest = 0;
   int closestA = 0, closestB = 0;
-  int pairsAbove85 = 0;
-  std::vector<std::pair<int, int>> closePairs;  // the pairs above 0.85
+  int pairsAbove80 = 0;
+  std::vector<std::pair<int, int>> closePairs;  // the pairs above 0.80
 };
 
 // The perturbed case of a profile: a random 70 % of its answered symptoms kept (rounded),

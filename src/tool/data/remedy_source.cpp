@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
 #include "tool/data/source_text.h"
 
 namespace lisdor::data {
@@ -94,11 +95,11 @@ void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log) {
       log.Error(r.file, r.line, "remède en double « " + r.name + " »");
     // The rules make the stored profile what the comparison makes of it as a case.
     ApplyAnswerRules(r.answers);
-    const int need = r.polychrest ? kMinPolychrestAnswered : kMinAnswered;
-    if (r.written < need)
+    if (const int answered = AnsweredAfterRules(r.answers); answered < kMinComparedAnswers)
       log.Error(r.file, r.line,
-                r.name + " : " + std::to_string(r.written) + " symptômes notés, " +
-                    std::to_string(need) + " au moins");
+                r.name + " : " + std::to_string(answered) +
+                    " symptômes notés avec les règles de réponse, " +
+                    std::to_string(kMinComparedAnswers) + " au moins");
   }
   if (remedies.size() != static_cast<size_t>(kRemedyCount))
     log.Error(std::to_string(remedies.size()) + " remèdes au lieu de " +

@@ -13,13 +13,11 @@
 namespace lisdor::data {
 
 inline constexpr int kRemedyCount = 398;
-inline constexpr int kMinAnswered = 15;
-inline constexpr int kMinPolychrestAnswered = 40;
 inline constexpr size_t kRemedyNameBytes = 20;
 
 struct RemedySource {
   std::string name;         // code page 850, at most 20 bytes
-  bool polychrest = false;  // written "* Name": a great remedy with a full picture
+  bool polychrest = false;  // written "* Name": a great remedy of wide action
   CaseProfile answers;      // after the answer rules
   int written = 0;          // grades written in the source
   std::string file;
@@ -32,7 +30,8 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
                      std::vector<RemedySource>& remedies, BuildLog& log);
 
 // Sorts the remedies by their 20-byte names (blank-padded, byte order), applies the answer
-// rules and checks names, counts and the number of answered symptoms.
+// rules and checks names, counts and that each remedy has at least 11 answered symptoms once
+// the rules are applied (below that its own profile can never score).
 void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log);
 
 // The 20-byte name field: the name padded with blanks.

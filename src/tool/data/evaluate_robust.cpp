@@ -1,0 +1,102 @@
+#include "tool/data/evaluate_robust.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
+#include "analysis/profile_vector.h"
+#include "platform/cp850.h"
+
+namespace lisdor::data {
+
+namespace {
+
+// Complaints that most patients bring whatever their remedy, by questionnaire number: great
+// weakness, sadness, anxiety, irritability, insomnia, unrefreshing sleep, weak memory,
+// headache, vertigo, bloating, constipation, low back pain.
+constexpr std::array<int, 12> kCommonComplaints = {80, 88, 93, 86, 128, 132,
+                                                   121, 139, 149, 197, 192, 257};
+
+constexpr uint64_t kNoiseStream = 0x6E6F697379ULL;  // keeps the noise apart from the perturbation
+
+}  // namespace
+
+std::span<const int> CommonComplaints() {
+  return kCommonComplaints;
+}
+
+CaseProfile KeynoteCase(const CaseProfile& profile) {
+  CaseProfile c;
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    if (profile[s] == 0 || (profile[s] >= 7 && profile[s] <= 9)) c[s] = profile[s];
+  }
+  return c;
+}
+
+CaseProfile NoisyCase(const CaseProfile& profile, uint64_t seed) {
+  CaseProfile c = PerturbedCase(profile, seed);
+  // splitmix64 again, on its own stream: the same on every system.
+  uint64_t state = seed ^ kNoiseStream;
+  auto next = [&state] {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  };
+  std::vector<int> free;
+  for (int s : kCommonComplaints) {
+    if (profile[s] == kNotAnswered) free.push_back(s);
+  }
+  for (int added = 0; added < 3 && !free.empty(); ++added) {
+    const size_t pick = next() % free.size();
+    c[free[pick]] = static_cast<uint8_t>(3 + next() % 3);
+    free.erase(free.begin() + static_cast<long>(pick));
+  }
+  return c;
+}
+
+RobustEvaluation EvaluateRobust(const EvaluationData& data, uint64_t seed) {
+  const RemedyData& r = *data.remedy;
+  RobustEvaluation e;
+  for (int i = 1; i <= r.remedyCount; ++i) {
+    const CaseProfile& own = data.profiles[static_cast<size_t>(i - 1)];
+    const CaseProfile keynotes = KeynoteCase(own);
+    if (AnsweredAfterRules(keynotes) >= kMinComparedAnswers) {
+      ++e.keynoteCases;
+      const int rank = RankOf(r, keynotes, i);
+      e.keynotesTop1 += rank == 1;
+      e.keynotesTop3 += rank >= 1 && rank <= 3;
+      if (rank != 1) e.keynoteMisses.push_back(i);
+    }
+    ++e.noisyCases;
+    const int rank = RankOf(r, NoisyCase(own, seed * 1000003ULL + static_cast<uint64_t>(i)), i);
+    if (rank >= 1 && rank <= 3) {
+      ++e.noisyTop3;
+    } else {
+      e.noisyMisses.push_back(i);
+    }
+  }
+  return e;
+}
+
+std::string RobustLines(const EvaluationData& data, uint64_t seed, bool verbose) {
+  const RobustEvaluation e = EvaluateRobust(data, seed);
+  std::string out;
+  char line[160];
+  auto names = [&](const std::vector<int>& remedies) {
+    if (!verbose) return;
+    for (int n : remedies) out += "  " + Cp850ToUtf8(data.names[static_cast<size_t>(n - 1)]) + "\n";
+  };
+  std::snprintf(line, sizeof line, "keynotes top-1: %d/%d; keynotes top-3: %d/%d\n",
+                e.keynotesTop1, e.keynoteCases, e.keynotesTop3, e.keynoteCases);
+  out += line;
+  names(e.keynoteMisses);
+  std::snprintf(line, sizeof line, "noisy top-3: %d/%d\n", e.noisyTop3, e.noisyCases);
+  out += line;
+  names(e.noisyMisses);
+  return out;
+}
+
+}  // namespace lisdor::data
