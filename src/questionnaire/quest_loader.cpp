@@ -29,6 +29,11 @@ class PageWalker {
   PageWalker(Questionnaire& q, bool tooManyPages) : q_(q), tooManyPages_(tooManyPages) {}
 
   std::optional<QuestAnomaly> Run() {
+    // A file without any header line has no first page: its first line is not a header.
+    if (q_.pageCount == 0) {
+      page_ = 1;
+      return Anomaly(kAnomalyNoHeader);
+    }
     for (page_ = 1; page_ <= q_.pageCount; ++page_) {
       row_ = 0;
       if (auto a = Bounds()) return a;
@@ -180,6 +185,8 @@ std::optional<QuestAnomaly> ReadQuestionnaireFile(Questionnaire& q,
   TextReader reader;
   if (reader.Open(kQuestFileName) != kDosOk) {
     reportMissing(kQuestFileName);
+    ClearQuestionLines(q);
+    return std::nullopt;
   } else {
     std::string line;
     while (lines.size() < kMaxQuestionLines && reader.ReadLine(line, kQuestLineWidth)) {

@@ -141,6 +141,10 @@ std::vector<AnomalyCase> AnomalyCases() {
   // Line numbers of the fixture: chapter page 2 is lines 4..9, page 3 lines 10..17, page 6
   // lines 34..41, symptom page 7 lines 42..45 and page 8 lines 46..49.
   cases.push_back({"first line not a header", {"Titre", "P Titre", "a", "b", "Fin"}, {1, 1, 1, 1}});
+  // No header line at all: the file's first line is where page 1 must start.
+  cases.push_back({"empty file", {}, {1, 1, 1, 1}});
+  cases.push_back({"two lines of text", {"Questionnaire", "Fin"}, {1, 1, 1, 1}});
+  cases.push_back({"random bytes", {"\x8e\x01\xff S=", "\x7f\x80 C >12"}, {1, 1, 1, 1}});
   cases.push_back({"header with one row", {"P Titre", "a", "Fin"}, {3, 3, 1, 1}});
   cases.push_back({"header as next-to-last line", {"P Titre", "Fin"}, {2, 2, 1, 1}});
   cases.push_back({"last line a header", {"P Titre", "a", "b", "P Fin"}, {2, 5, 2, 1}});
