@@ -71,24 +71,20 @@ void BM_RebuildAndWriteCache(benchmark::State& state) {
   if (!Loaded().CanCompare()) return state.SkipWithError("data files not sound");
   RemedyData& data = TheRemedyData();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        LoadRemedyTable(data, 0xFFFFFFFFu >> 1, kMmhCapacity, [](int n, CaseProfile& answers) {
-          PatientName name;
-          GetMmhRecord(n, name, answers);
-        }));
+    std::remove("RemedVp6.Dta");
+    benchmark::DoNotOptimize(LoadRemedyTable(data));
   }
-  LoadRemedyTable(data);  // leaves a cache newer than the materia medica
 }
 BENCHMARK(BM_RebuildAndWriteCache)->Unit(benchmark::kMillisecond);
 
-// Every loader of start-up, with the cache read (the records file is left out: opening it
+// Every loader of start-up, with the cache found current (the records file is left out: opening it
 // rewrites it through the backup rotation, which is measured by the records benchmarks).
 void BM_LoadAllDataFiles(benchmark::State& state) {
   Loaded();
   for (auto _ : state) {
     const tool::DataReport report = tool::LoadDataFiles(false);
-    if (report.remedies != RemedyLoad::ReadFromCache) {
-      return state.SkipWithError("the cache was rebuilt");
+    if (report.remedies != RemedyLoad::Current) {
+      return state.SkipWithError("the cache was written");
     }
   }
 }

@@ -1,10 +1,11 @@
 #include "analysis/remedy_data.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/cp850.h"
 #include "platform/dos_result.h"
-#include "platform/dos_time.h"
 #include "platform/fatal_error.h"
 #include "platform/record_file.h"
 
@@ -119,46 +120,48 @@ void RebuildRemedyTable(RemedyData& data, int remedyCount, const RemedyAnswers& 
 
 namespace {
 
-// Reads the cache whole; false when it is not exactly one table long.
-bool ReadRemedyCache(RemedyTable& table) {
+// The bytes of the cache file (one more than a table, so a longer file shows), or nothing
+// when it cannot be opened or read.
+std::optional<std::string> ReadCacheFile() {
   RecordFile f;
-  int rc = f.ResetRead(kRemedyCacheName, 1);
-  if (rc != kDosOk) FatalIoError(rc, kRemedyCacheName);
-  static std::array<uint8_t, kRemedyFileSize + 1> buffer;
+  if (f.ResetRead(kRemedyCacheName, 1) != kDosOk) return std::nullopt;
+  std::string bytes(kRemedyFileSize + 1, '\0');
   size_t got = 0;
-  rc = f.Read(buffer.data(), buffer.size(), &got);
-  if (rc != kDosOk && rc != kDosReadPastEnd) FatalIoError(rc, kRemedyCacheName);
-  rc = f.Close();
-  if (rc != kDosOk) FatalIoError(rc, kRemedyCacheName);
-  if (got != kRemedyFileSize) return false;
-  std::copy(buffer.begin(), buffer.begin() + kRemedyFileSize, table.bytes.begin());
-  table.Decode();
-  return true;
+  const int rc = f.Read(bytes.data(), bytes.size(), &got);
+  if (f.Close() != kDosOk || (rc != kDosOk && rc != kDosReadPastEnd)) return std::nullopt;
+  bytes.resize(got);
+  return bytes;
 }
 
-void WriteRemedyCache(const RemedyTable& table) {
+bool WriteCacheFile(const RemedyTable& table) {
   RecordFile f;
   int rc = f.Rewrite(kRemedyCacheName, kRemedyFileSize);
   if (rc == kDosOk) rc = f.Write(table.bytes.data());
-  if (rc == kDosOk) rc = f.Close();
-  if (rc != kDosOk) FatalIoError(rc, kRemedyCacheName);
+  const int closed = f.Close();
+  return rc == kDosOk && closed == kDosOk;
 }
 
 }  // namespace
 
-RemedyLoad LoadRemedyTable(RemedyData& data, uint32_t mmhStamp, int remedyCount,
-                           const RemedyAnswers& answersOf) {
+bool RemedyCacheMatches(std::string_view fileBytes, const RemedyTable& table) {
+  return fileBytes.size() == kRemedyFileSize &&
+         std::equal(fileBytes.begin(), fileBytes.end(), table.bytes.begin(),
+                    [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+void ClearRemedyTable(RemedyData& data, int remedyCount) {
   data.remedyCount = static_cast<int16_t>(remedyCount);
-  const uint32_t cacheStamp = FileStamp(kRemedyCacheName);
-  data.remediesLoaded = true;
-  if (CompareDosStamps(mmhStamp, cacheStamp) < 0 && ReadRemedyCache(data.remedies)) {
-    return RemedyLoad::ReadFromCache;
-  }
   data.remedies.bytes.fill(0);
   data.remedies.Decode();
+}
+
+RemedyLoad LoadRemedyTable(RemedyData& data, int remedyCount, const RemedyAnswers& answersOf) {
+  ClearRemedyTable(data, remedyCount);
   RebuildRemedyTable(data, remedyCount, answersOf);
-  WriteRemedyCache(data.remedies);
-  return RemedyLoad::Rebuilt;
+  data.remediesLoaded = true;
+  const std::optional<std::string> file = ReadCacheFile();
+  if (file && RemedyCacheMatches(*file, data.remedies)) return RemedyLoad::Current;
+  return WriteCacheFile(data.remedies) ? RemedyLoad::Written : RemedyLoad::Unwritable;
 }
 
 void FreeRemedyData(RemedyData& data) {

@@ -88,19 +88,33 @@ int FirstZeroDivisor(const PassageTable& passage);
 // The error box text naming a faulty Passage6.Dta (code page 850, centred lines).
 std::string FaultyPassageMessage();
 
-enum class RemedyLoad { ReadFromCache, Rebuilt };
+// What became of the cache file RemedVp6.Dta when the remedy table was loaded.
+enum class RemedyLoad {
+  Written,     // the file did not hold the vectors just built: it was written anew
+  Current,     // the file already held exactly these bytes: left alone
+  Unwritable,  // the file could not be written: the vectors are kept in memory only
+  NotBuilt,    // no materia medica to build from: empty vectors, the file left alone
+};
 
 // Answers of remedy n (1..count) of the materia medica, 255 where it shows nothing.
 using RemedyAnswers = std::function<void(int n, CaseProfile& answers)>;
 
-// Reads RemedVp6.Dta when it is strictly newer than the materia medica (stamp mmhStamp),
-// else rebuilds every slot 1..remedyCount from answersOf and writes the cache. A cache of
-// the wrong size is rebuilt too. File errors after an open end the program.
-RemedyLoad LoadRemedyTable(RemedyData& data, uint32_t mmhStamp, int remedyCount,
-                           const RemedyAnswers& answersOf);
+// Builds the vectors of slots 1..remedyCount from answersOf and the projection at every
+// start (about a millisecond), so that they always belong to both files they come from; the
+// cache file is only an image of them, never read back as their source. RemedVp6.Dta is
+// rewritten when its size or any byte differs; a file that cannot be read counts as
+// different, one that cannot be written is no fault.
+RemedyLoad LoadRemedyTable(RemedyData& data, int remedyCount, const RemedyAnswers& answersOf);
 
-// The same with the materia-medica file in memory (its stamp, count and records).
+// The same from the materia-medica file in memory. When it did not load or holds no
+// remedy, nothing is built or written: every vector stays empty, so no remedy matches.
 RemedyLoad LoadRemedyTable(RemedyData& data);
+
+// Empties the table: remedyCount slots of empty vectors, none tagged.
+void ClearRemedyTable(RemedyData& data, int remedyCount);
+
+// True when fileBytes are exactly the table's bytes (size, slot tags and vectors).
+bool RemedyCacheMatches(std::string_view fileBytes, const RemedyTable& table);
 
 // Rebuilds the vectors of slots 1..remedyCount in memory only.
 void RebuildRemedyTable(RemedyData& data, int remedyCount, const RemedyAnswers& answersOf);

@@ -5,7 +5,14 @@
 namespace lisdor {
 
 RemedyLoad LoadRemedyTable(RemedyData& data) {
-  return LoadRemedyTable(data, MmhFileStamp(), MmhCapacity(), [](int n, CaseProfile& answers) {
+  const MmhFile& mmh = TheMmh();
+  if (!mmh.image || !mmh.recordsAvailable || mmh.Count() == 0) {
+    // A materia medica refused, faulty or empty gives nothing to build from.
+    ClearRemedyTable(data, MmhCapacity());
+    data.remediesLoaded = false;
+    return RemedyLoad::NotBuilt;
+  }
+  return LoadRemedyTable(data, MmhCapacity(), [](int n, CaseProfile& answers) {
     PatientName name;
     GetMmhRecord(n, name, answers);
   });

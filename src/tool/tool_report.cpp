@@ -69,10 +69,14 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
     lines.push_back({true, "Le fichier \"MMH.Lsr\" ne peut pas être lu (erreur " +
                                std::to_string(r.mmh) + ")."});
   }
-  if (r.remedies == RemedyLoad::Rebuilt) {
+  if (r.remedies == RemedyLoad::Written) {
     lines.push_back({false, "Le fichier \"RemedVp6.Dta\" a été reconstruit à partir de MMH.Lsr."});
-  } else if (r.remedies == RemedyLoad::ReadFromCache) {
+  } else if (r.remedies == RemedyLoad::Current) {
     lines.push_back({false, "Le fichier \"RemedVp6.Dta\" est à jour."});
+  } else if (r.remedies == RemedyLoad::Unwritable) {
+    lines.push_back({false,
+                     "Le fichier \"RemedVp6.Dta\" ne peut pas être écrit : les remèdes sont "
+                     "calculés à chaque démarrage."});
   }
   return lines;
 }

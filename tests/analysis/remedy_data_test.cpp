@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "data_folder.h"
+#include "records/mmh_file.h"
+
+#include "platform/dos_result.h"
+#include "platform/fault_injection.h"
 #include "platform/record_file.h"
 #include "support/temp_folder.h"
 #include "tables_fixture.h"
@@ -89,67 +96,154 @@ void RemedyAnswersFor(int n, CaseProfile& answers) {
 struct CacheFolder {
   TempFolder folder;
   std::unique_ptr<RemedyData> data = test::DiagonalRemedyData();
-  // A cache file full of the byte 0x77, and its stamp.
-  uint32_t WriteMarkerCache(size_t size = kRemedyFileSize) {
-    WriteFile("RemedVp6.Dta", std::string(size, '\x77'));
-    return FileStamp("RemedVp6.Dta");
+  // The cache that the diagonal data and RemedyAnswersFor give, as built by another load.
+  std::string SoundCache() {
+    auto other = test::DiagonalRemedyData();
+    RebuildRemedyTable(*other, 398, RemedyAnswersFor);
+    return std::string(other->remedies.bytes.begin(), other->remedies.bytes.end());
   }
 };
 
 TEST(LoadRemedyTable, AMissingCacheIsBuiltAndWritten) {
   CacheFolder f;
-  EXPECT_EQ(LoadRemedyTable(*f.data, 0, 398, RemedyAnswersFor), RemedyLoad::Rebuilt);
+  EXPECT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Written);
   const std::string cache = ReadFile("RemedVp6.Dta");
   ASSERT_EQ(cache.size(), 32800u);
   EXPECT_EQ(cache.substr(0, 4), "R001");
   EXPECT_EQ(cache.substr(397 * 82, 4), "R398");
   EXPECT_EQ(cache.substr(398 * 82), std::string(164, '\0'));  // slots 399 and 400
   EXPECT_EQ(f.data->remedyCount, 398);
+  EXPECT_TRUE(f.data->remediesLoaded);
   CaseProfile answers;
   RemedyAnswersFor(17, answers);
   EXPECT_EQ(f.data->remedies.Vector(17), MakeProfileVector(answers, f.data->passage));
   EXPECT_EQ(f.data->remedies.Vector(17).N(), 30);
 }
 
-TEST(LoadRemedyTable, EqualStampsRebuild) {
+TEST(LoadRemedyTable, ACacheHoldingTheSameBytesIsLeftAlone) {
   CacheFolder f;
-  const uint32_t stamp = f.WriteMarkerCache();
-  ASSERT_NE(stamp, 0u);
-  EXPECT_EQ(LoadRemedyTable(*f.data, stamp, 398, RemedyAnswersFor), RemedyLoad::Rebuilt);
-  EXPECT_EQ(ReadFile("RemedVp6.Dta").substr(0, 4), "R001");
+  WriteFile("RemedVp6.Dta", f.SoundCache());
+  std::filesystem::last_write_time("RemedVp6.Dta", std::filesystem::file_time_type{});
+  EXPECT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Current);
+  EXPECT_EQ(std::filesystem::last_write_time("RemedVp6.Dta"), std::filesystem::file_time_type{});
 }
 
-TEST(LoadRemedyTable, ANewerMateriaMedicaRebuilds) {
+// Whatever the file holds and however new it is, the vectors come from the data, and a
+// file that differs in any way (a longer one too) is written again.
+TEST(LoadRemedyTable, ACacheThatDiffersIsNeverUsedAndIsRewritten) {
   CacheFolder f;
-  const uint32_t stamp = f.WriteMarkerCache();
-  EXPECT_EQ(LoadRemedyTable(*f.data, stamp + 1, 398, RemedyAnswersFor), RemedyLoad::Rebuilt);
-}
-
-TEST(LoadRemedyTable, AnOlderOrMissingMateriaMedicaReadsTheCache) {
-  for (bool missing : {false, true}) {
-    CacheFolder f;
-    const uint32_t stamp = f.WriteMarkerCache();
-    const uint32_t mmhStamp = missing ? 0 : stamp - 1;
-    EXPECT_EQ(LoadRemedyTable(*f.data, mmhStamp, 398, RemedyAnswersFor), RemedyLoad::ReadFromCache);
-    EXPECT_EQ(f.data->remedies.bytes[0], 0x77);
-    EXPECT_EQ(ReadFile("RemedVp6.Dta"), std::string(kRemedyFileSize, '\x77'));
+  const std::string sound = f.SoundCache();
+  std::string badTag = sound;
+  badTag[82 * 4 + 1] = '9';  // "R905" in slot 5
+  std::string otherVector = sound;
+  otherVector[82 * 9 + 10] ^= 1;
+  std::string emptySlots = sound;
+  std::fill(emptySlots.begin() + 4, emptySlots.begin() + 82, '\0');
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"one byte longer", sound + '\0'},
+      {"one byte shorter", sound.substr(0, sound.size() - 1)},
+      {"empty", ""},
+      {"marker bytes", std::string(kRemedyFileSize, '\x77')},
+      {"wrong slot tag", badTag},
+      {"another vector", otherVector},
+      {"empty profile in slot 1", emptySlots},
+  };
+  for (const Case& c : cases) {
+    CacheFolder g;
+    WriteFile("RemedVp6.Dta", c.bytes);
+    EXPECT_EQ(LoadRemedyTable(*g.data, 398, RemedyAnswersFor), RemedyLoad::Written) << c.what;
+    EXPECT_EQ(ReadFile("RemedVp6.Dta"), sound) << c.what;
+    CaseProfile answers;
+    RemedyAnswersFor(1, answers);
+    EXPECT_EQ(g.data->remedies.Vector(1), MakeProfileVector(answers, g.data->passage)) << c.what;
   }
 }
 
-TEST(LoadRemedyTable, WithoutMateriaMedicaFileTheCacheIsRead) {
+TEST(LoadRemedyTable, ANewProjectionBesideAnOldCacheGivesTheNewVectors) {
   CacheFolder f;
-  f.WriteMarkerCache();
-  ASSERT_FALSE(test::FileExists("MMH.Lsr"));
-  EXPECT_EQ(LoadRemedyTable(*f.data), RemedyLoad::ReadFromCache);
-  EXPECT_EQ(f.data->remedyCount, 398);
-  EXPECT_EQ(ReadFile("RemedVp6.Dta"), std::string(kRemedyFileSize, '\x77'));
+  ASSERT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Written);
+  f.data->passage.SetCoefficient(2 * 17 - 1, 5, 7);  // symptom 17 now also on dimension 5
+  EXPECT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Written);
+  CaseProfile answers;
+  RemedyAnswersFor(16, answers);  // answers symptom 16 % 38 + 1 = 17
+  EXPECT_EQ(f.data->remedies.Vector(16), MakeProfileVector(answers, f.data->passage));
+  EXPECT_NE(f.data->remedies.Vector(16).words[5], 0);
 }
 
-TEST(LoadRemedyTable, ACacheOfTheWrongSizeIsRebuilt) {
+TEST(LoadRemedyTable, AnUnwritableCacheKeepsTheVectorsInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"read-only file",
+       [] {
+         WriteFile("RemedVp6.Dta", "old");
+         std::filesystem::permissions("RemedVp6.Dta", std::filesystem::perms::owner_read);
+       }},
+      {"protected folder", [] { InjectFault(FileOp::Create, kDosAccessDenied); }},
+      {"full disk", [] { InjectFault(FileOp::Write, kDosDiskFull); }},
+      {"failed flush", [] { InjectFault(FileOp::Close, kDosDiskFull); }},
+  };
+  for (const Case& c : cases) {
+    CacheFolder f;
+    c.spoil();
+    EXPECT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Unwritable) << c.what;
+    ClearFaults();
+    CaseProfile answers;
+    RemedyAnswersFor(3, answers);
+    EXPECT_EQ(f.data->remedies.Vector(3), MakeProfileVector(answers, f.data->passage)) << c.what;
+    EXPECT_TRUE(f.data->remediesLoaded) << c.what;
+  }
+}
+
+TEST(LoadRemedyTable, AFolderInPlaceOfTheCacheIsNoFault) {
   CacheFolder f;
-  f.WriteMarkerCache(1000);
-  EXPECT_EQ(LoadRemedyTable(*f.data, 0, 398, RemedyAnswersFor), RemedyLoad::Rebuilt);
-  EXPECT_EQ(ReadFile("RemedVp6.Dta").size(), kRemedyFileSize);
+  std::filesystem::create_directory("RemedVp6.Dta");
+  EXPECT_EQ(LoadRemedyTable(*f.data, 398, RemedyAnswersFor), RemedyLoad::Unwritable);
+  EXPECT_EQ(f.data->remedies.Vector(1).N(), 30);
+}
+
+// The materia medica as start-up opens it, then the remedy table from it.
+RemedyLoad LoadFromMmh(RemedyData& data) {
+  OpenMmhFile(TheMmh(), RecordHooks{});
+  return LoadRemedyTable(data);
+}
+
+TEST(LoadRemedyTable, NothingIsBuiltOrWrittenFromAMateriaMedicaThatDidNotLoad) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"missing", [] { std::filesystem::remove("MMH.Lsr"); }},
+      {"read-only",
+       [] { std::filesystem::permissions("MMH.Lsr", std::filesystem::perms::owner_read); }},
+      {"unknown origin", [] { WriteFile("MMH.Lsr", "1.7" + ReadFile("MMH.Lsr").substr(3)); }},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    test::WriteDataFolder();
+    auto data = test::DiagonalRemedyData();
+    ASSERT_EQ(LoadPassageTable(*data, {}), PassageLoad::Loaded);
+    c.spoil();
+    EXPECT_EQ(LoadFromMmh(*data), RemedyLoad::NotBuilt) << c.what;
+    EXPECT_FALSE(test::FileExists("RemedVp6.Dta")) << c.what;
+    EXPECT_FALSE(data->remediesLoaded) << c.what;
+    EXPECT_EQ(data->remedies.Vector(1).N(), 0) << c.what;
+    // Once the materia medica is sound again, its remedies are there at once.
+    std::filesystem::remove("MMH.Lsr");
+    test::WriteDataFolder();
+    EXPECT_EQ(LoadFromMmh(*data), RemedyLoad::Written) << c.what;
+    EXPECT_EQ(data->remedies.Vector(1),
+              MakeProfileVector(test::DataFolderRemedyAnswers(1), data->passage))
+        << c.what;
+    FreeMmhFile(TheMmh());
+  }
 }
 
 TEST(FreeRemedyData, MarksTheTablesUnloaded) {

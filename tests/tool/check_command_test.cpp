@@ -47,7 +47,7 @@ TEST(RunCheck, ASoundFolderPassesAndGetsOnlyTheCache) {
   before.insert("RemedVp6.Dta");
   EXPECT_EQ(FolderNames(), before);  // no Dossiers.Lsr written
 
-  // The cache is newer now: read, not written again.
+  // The cache holds the vectors already: left alone.
   MakeOlder("RemedVp6.Dta", 10);
   const auto stamp = std::filesystem::last_write_time("RemedVp6.Dta");
   out = Check(status);
