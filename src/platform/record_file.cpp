@@ -12,6 +12,7 @@
 #include "platform/dos_time.h"
 #include "platform/fault_injection.h"
 #include "platform/file_names.h"
+#include "platform/no_follow_open.h"
 
 namespace lisdor {
 namespace {
@@ -29,10 +30,16 @@ int Resolve(std::string_view name, std::string& resolved) {
   return kDosOk;
 }
 
+// Flushes the written data to disk, so that nothing is renamed over a good file before its
+// replacement is really there.
+int SyncHandle(int fd) {
+  if (int fault = TakeFault(FileOp::Sync)) return fault;
+  return fsync(fd) == 0 ? kDosOk : DosResultFromErrno(errno);
+}
+
 // Gives the handle back, flushing written data first; the result is the first failure.
 int CloseHandle(int fd, bool written) {
-  int result = kDosOk;
-  if (written && fsync(fd) != 0) result = DosResultFromErrno(errno);
+  int result = written ? SyncHandle(fd) : kDosOk;
   if (close(fd) != 0 && result == kDosOk && errno != EINTR) result = DosResultFromErrno(errno);
   return result;
 }
@@ -92,14 +99,15 @@ int RecordFile::Rewrite(std::string_view name, size_t recordSize, unsigned mode)
   Drop();
   std::string resolved;
   if (int rc = Resolve(name, resolved)) return rc;
-  // A read-only file is not overwritten, as on DOS, even when root could.
+  // A read-only file is not overwritten, as on DOS, even when root could. A link under the
+  // name is not looked through: it is replaced by the file.
   struct stat st {};
-  if (stat(resolved.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
+  if (lstat(resolved.c_str(), &st) == 0 &&
+      (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0))) {
     return kDosAccessDenied;
   }
-  int fd =
-      open(resolved.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) return DosResultFromErrno(errno);
+  int fd = -1;
+  if (int rc = OpenNoFollow(resolved, O_RDWR | O_TRUNC, mode, fd)) return rc;
   Adopt(fd, recordSize, true, std::move(resolved));  // the truncation must reach the disk
   return kDosOk;
 }

@@ -23,7 +23,8 @@ class RecordFile {
   // Opens an existing file for reading only (read-only files open fine).
   int ResetRead(std::string_view name, size_t recordSize);
   // Creates or truncates the file for writing (DOS Rewrite), with the given permission bits
-  // for a new file (0644 unless told; the records files use 0600).
+  // for a new file (0644 unless told; the records files use 0600). A symbolic link under the
+  // name is replaced by the file, never written through.
   int Rewrite(std::string_view name, size_t recordSize, unsigned mode = 0644);
 
   // Reads count records into buf. A short read gives 100 and leaves the rest of buf as it was;

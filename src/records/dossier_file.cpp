@@ -2,6 +2,7 @@
 
 #include "platform/dos_result.h"
 #include "records/records_disk.h"
+#include "records/records_lock.h"
 
 namespace lisdor {
 
@@ -147,7 +148,18 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
 }
 
 int OpenDossierFile() {
-  return OpenDossierFile(TheDossiers(), TheRecordHooks());
+  DossierFile& f = TheDossiers();
+  // A lock file that cannot even be opened means a folder where nothing can be created:
+  // opening the records then fails with its own message.
+  if (TakeRecordsLock() == kRecordsLockHeld) {
+    f.image = std::make_unique<DossierImage>();
+    InitEmptyImage(*f.image);
+    f.recordsAvailable = false;
+    f.recordsModified = false;
+    Show(TheRecordHooks(), RecordsLockedMessage());
+    return kRecordsLockHeld;
+  }
+  return OpenDossierFile(f, TheRecordHooks());
 }
 
 int FlushDossierFile(DossierFile& f, const RecordHooks& hooks) {
@@ -173,6 +185,7 @@ void FreeDossierFile(DossierFile& f) {
 
 void FreeDossierFile() {
   FreeDossierFile(TheDossiers());
+  ReleaseRecordsLock();
 }
 
 }  // namespace lisdor

@@ -71,6 +71,8 @@ int LoadRecordsImage(const ImageSource& source, DossierImage& image, const Recor
 // the backup rotation. Returns 0 when the records are available, else the failing result
 // (already reported).
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
+// The program's records: takes the records lock of the folder first; while another program
+// holds it, says so and leaves the records unavailable (kRecordsLockHeld), touching no file.
 int OpenDossierFile();
 
 // Writes the image when it changed: Dossiers.New is written whole, flushed and closed, then
@@ -80,7 +82,7 @@ int OpenDossierFile();
 int FlushDossierFile(DossierFile& f, const RecordHooks& hooks);
 int FlushDossierFile();
 
-// Releases the image.
+// Releases the image (and for the program's records, the records lock).
 void FreeDossierFile(DossierFile& f);
 void FreeDossierFile();
 

@@ -68,6 +68,21 @@ RecordMessage MmhUnknownOriginMessage() {
   return HeadedError("Fichier  \"MMH.LSR\"  :", "origine inconnue.");
 }
 
+RecordMessage RecordsLockedMessage() {
+  std::string text = Centred(Utf8ToCp850("Les dossiers de ce répertoire"));
+  text += kNewLine;
+  text += Centred("sont ouverts dans un autre Lisdor.");
+  text += kNewLine;
+  text += Centred("Ils ne sont pas disponibles ici.");
+  return {text, kAttentionOkBox};
+}
+
+std::string RecordsLockedText() {
+  return Utf8ToCp850(
+      "Les dossiers de ce répertoire sont ouverts dans un autre Lisdor : "
+      "réessayez quand il sera fermé.");
+}
+
 RecordMessage FileErrorMessage(int code, std::string_view fileName) {
   char number[16];
   std::snprintf(number, sizeof number, "Erreur No%3d", code);

@@ -37,6 +37,11 @@ RecordMessage InternalErrorMessage();
 RecordMessage UnknownOriginMessage();
 // "Fichier  "MMH.LSR"  :" / centred "origine inconnue.".
 RecordMessage MmhUnknownOriginMessage();
+// The records are open in another program of the same folder: three centred lines in the
+// "Attention" box.
+RecordMessage RecordsLockedMessage();
+// The same on one line, for the tool (code page 850).
+std::string RecordsLockedText();
 // Centred "Erreur No" with the code in 3 columns / centred "sur le fichier "<name>"".
 RecordMessage FileErrorMessage(int code, std::string_view fileName);
 

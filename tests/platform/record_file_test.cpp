@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <ctime>
@@ -84,6 +85,41 @@ TEST_F(RecordFileTest, ResultCodes) {
   EXPECT_EQ(f.ResetRead("folder", 1), kDosAccessDenied);
 }
 
+// A link planted where a file is created or rewritten is replaced by the file: its target is
+// never written, whether it exists or not, and reading through a link stays allowed.
+TEST_F(RecordFileTest, RewriteNeverFollowsALink) {
+  mkdir("outside", 0700);
+  WriteFile("outside/kept.txt", "precious");
+  ASSERT_EQ(symlink("outside/planted", "dangling.dat"), 0);
+  ASSERT_EQ(symlink("outside/kept.txt", "existing.dat"), 0);
+  for (const char* name : {"dangling.dat", "existing.dat"}) {
+    SCOPED_TRACE(name);
+    RecordFile f;
+    ASSERT_EQ(f.Rewrite(name, 3, 0600), 0);
+    ASSERT_EQ(f.Write("new"), 0);
+    ASSERT_EQ(f.Close(), 0);
+    struct stat st {};
+    ASSERT_EQ(lstat(name, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(name), "new");
+  }
+  EXPECT_FALSE(FileExists("outside/planted"));
+  EXPECT_EQ(ReadFile("outside/kept.txt"), "precious");
+
+  ASSERT_EQ(symlink("outside/kept.txt", "data.lnk"), 0);
+  RecordFile r;
+  ASSERT_EQ(r.ResetRead("data.lnk", 8), 0);
+  char buf[8] = {};
+  EXPECT_EQ(r.Read(buf), 0);
+  EXPECT_EQ(std::string(buf, 8), "precious");
+
+  // A named pipe is no file to write: refused at once, not waited on.
+  ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
+  RecordFile p;
+  EXPECT_EQ(p.Rewrite("pipe.dat", 1), kDosAccessDenied);
+}
+
 TEST_F(RecordFileTest, ShortReadKeepsTheRestOfTheBuffer) {
   WriteFile("short.dat", "abc");
   RecordFile f;
@@ -111,8 +147,9 @@ TEST_F(RecordFileTest, InjectedFaultsDoNothing) {
     FileOp op;
     int code;
   };
-  const Case cases[] = {{FileOp::Open, 5},    {FileOp::Create, 19}, {FileOp::Read, 154},
-                        {FileOp::Close, 101}, {FileOp::Rename, 5},  {FileOp::Erase, 5}};
+  const Case cases[] = {{FileOp::Open, 5},   {FileOp::Create, 19}, {FileOp::Read, 154},
+                        {FileOp::Sync, 101}, {FileOp::Close, 101}, {FileOp::Rename, 5},
+                        {FileOp::Erase, 5}};
   for (const Case& c : cases) {
     WriteFile("a.dat", "xy");
     InjectFault(c.op, c.code);
@@ -132,6 +169,15 @@ TEST_F(RecordFileTest, InjectedFaultsDoNothing) {
         rc = f.Read(buf, 2);
         EXPECT_EQ(buf[0], 0);
         f.Close();
+        break;
+      case FileOp::Sync:
+        // Only a written file is flushed: reading and closing leaves the fault armed.
+        ASSERT_EQ(f.Reset("a.dat", 1), 0);
+        EXPECT_EQ(f.Close(), 0);
+        ASSERT_EQ(f.Rewrite("a.dat", 1), 0);
+        ASSERT_EQ(f.Write("z", 1), 0);
+        rc = f.Close();
+        EXPECT_FALSE(f.IsOpen());
         break;
       case FileOp::Close:
         ASSERT_EQ(f.Reset("a.dat", 1), 0);

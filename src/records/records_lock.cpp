@@ -1,0 +1,27 @@
+#include "records/records_lock.h"
+
+#include "platform/file_lock.h"
+#include "records/dossier_file.h"
+
+namespace lisdor {
+
+namespace {
+
+FileLock& TheLock() {
+  static FileLock lock;
+  return lock;
+}
+
+}  // namespace
+
+static_assert(kRecordsLockHeld == kFileLockHeld);
+
+int TakeRecordsLock() {
+  return TheLock().Take(kRecordsLockName, kRecordsFileMode);
+}
+
+void ReleaseRecordsLock() {
+  TheLock().Release();
+}
+
+}  // namespace lisdor

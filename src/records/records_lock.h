@@ -1,0 +1,20 @@
+#pragma once
+// One program at a time owns the records of a folder: an advisory lock on Dossiers.Lck,
+// taken at start-up and held until the end. The kernel releases it when the process ends,
+// however it ends, so no stale lock can be left behind.
+
+#include <string_view>
+
+namespace lisdor {
+
+inline constexpr std::string_view kRecordsLockName = "Dossiers.Lck";
+// Result of TakeRecordsLock beside the DOS codes: another process holds the records.
+inline constexpr int kRecordsLockHeld = -3;
+
+// Takes the records lock of the current folder, held until ReleaseRecordsLock or the end of
+// the process. Returns 0 when taken, kRecordsLockHeld when another process holds it, or the
+// DOS result code of a failure to open the lock file.
+int TakeRecordsLock();
+void ReleaseRecordsLock();
+
+}  // namespace lisdor

@@ -1,0 +1,61 @@
+#include "records/records_lock.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_lock.h"
+#include "records/dossier_file.h"
+#include "records_fixture.h"
+#include "support/temp_folder.h"
+
+namespace lisdor {
+namespace {
+
+using test::FileExists;
+using test::ReadFile;
+using test::WriteFile;
+
+class ProgramRecordsTest : public ::testing::Test {
+ protected:
+  ProgramRecordsTest() : saved_(TheRecordHooks()) { TheRecordHooks() = log_.Hooks(); }
+  ~ProgramRecordsTest() override {
+    FreeDossierFile();
+    TheRecordHooks() = saved_;
+  }
+  test::TempFolder folder_;
+  test::MessageLog log_;
+  RecordHooks saved_;
+};
+
+// While another program holds the records of the folder, they are unavailable here: one
+// message, and not a byte written to any records file.
+TEST_F(ProgramRecordsTest, HeldByAnotherProgram) {
+  const std::string three =
+      test::ImageBytes(test::MakeImage({{"ARNAUD"}, {"DUPONT"}, {"MARTIN"}}));
+  WriteFile("Dossiers.Lsr", three);
+  FileLock other;  // a handle of its own conflicts as another process does
+  ASSERT_EQ(other.Take(kRecordsLockName, 0600), 0);
+
+  EXPECT_EQ(OpenDossierFile(), kRecordsLockHeld);
+  EXPECT_EQ(log_.messages, std::vector<RecordMessage>{RecordsLockedMessage()});
+  const DossierFile& f = TheDossiers();
+  ASSERT_TRUE(f.image);
+  EXPECT_FALSE(f.recordsAvailable);
+  EXPECT_EQ(FlushDossierFile(), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+  EXPECT_FALSE(FileExists("Dossiers.Bak"));
+  EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
+// The program's records hold the lock until they are released; then another may take it.
+TEST_F(ProgramRecordsTest, HeldFromOpeningToRelease) {
+  ASSERT_EQ(OpenDossierFile(), 0);
+  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_TRUE(TheDossiers().recordsAvailable);
+  FileLock other;
+  EXPECT_EQ(other.Take(kRecordsLockName, 0600), kFileLockHeld);
+  FreeDossierFile();
+  EXPECT_EQ(other.Take(kRecordsLockName, 0600), 0);
+}
+
+}  // namespace
+}  // namespace lisdor
