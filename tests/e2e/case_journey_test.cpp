@@ -1,6 +1,6 @@
 // The real lisdor in tmux with the shipped data: a case from F1 to the printed remedies and
 // back, stored at Alt-X and recalled after a restart; a case cut off by a signal is resumed
-// at the next start.
+// at the next start; a second lisdor in the same folder leaves the records to the first.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -150,6 +150,44 @@ TEST_F(CaseJourney, ACaseCutOffBySignalIsResumedAtTheNextStart) {
   ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
   tmux->SendKeys("Escape");
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+TEST_F(CaseJourney, ASecondProgramInTheFolderLeavesTheRecordsToTheFirst) {
+  auto first = Start();
+  ASSERT_TRUE(first->WaitFor("F1 Début"));
+  auto second = Start();
+  ASSERT_TRUE(second->WaitFor("sont ouverts dans un autre Lisdor."));
+  second->SendKeys("Escape");
+  // The second shows no records, but its questionnaire works.
+  ASSERT_TRUE(second->WaitFor("F1 Début"));
+  second->SendKeys("F1");
+  ASSERT_TRUE(second->WaitFor("Profile de: "));
+  second->SendKeys("F3");
+  ASSERT_TRUE(second->WaitFor("-- Fonction non disponible. --"));
+  second->SendKeys("Escape");
+  usleep(300000);
+  second->SendKeys("Escape");
+  OpenSymptomPage(*second, "martin");
+  second->SendKeys("4");
+  usleep(300000);
+
+  // The first stores its case and ends while the second still runs.
+  OpenSymptomPage(*first, "dupont");
+  first->SendKeys("573");
+  usleep(200000);
+  first->SendKeys("M-x");
+  ASSERT_TRUE(first->WaitFor("Ranger ce dossier"));
+  first->SendKeys("Enter");
+  ASSERT_TRUE(first->WaitFor("EXIT=0"));
+
+  second->SendKeys("M-x");
+  ASSERT_TRUE(second->WaitFor("EXIT=0"));
+  EXPECT_FALSE(ScreenHas(*second, "Ranger ce dossier"));
+
+  // The last to end wrote nothing: the first's case is in the records.
+  const std::string records = test::ReadFile((dir_.path() / "Dossiers.Lsr").string());
+  EXPECT_NE(records.find("DUPONT"), std::string::npos);
+  EXPECT_EQ(records.find("MARTIN"), std::string::npos);
 }
 
 }  // namespace
