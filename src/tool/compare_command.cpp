@@ -12,6 +12,7 @@
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_report.h"
+#include "tool/tool_streams.h"
 
 namespace lisdor::tool {
 
@@ -24,6 +25,26 @@ std::optional<ProfileText> ParseAnswers(std::string_view text) {
     answers[s] = c;
   }
   return answers;
+}
+
+std::string AnswersFault(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '-' || (c >= '0' && c <= '9')) continue;
+    char shown[16];
+    if (c > 0x20 && c < 0x7F) {
+      std::snprintf(shown, sizeof shown, "« %c »", c);
+    } else {
+      std::snprintf(shown, sizeof shown, "0x%02X", c);
+    }
+    return "le caractère " + std::to_string(i + 1) + " (" + shown +
+           ") n'est ni « - » ni un chiffre";
+  }
+  if (text.size() != kMaxSymptoms) {
+    return "les réponses doivent compter 278 caractères, « - » ou un chiffre (" +
+           std::to_string(text.size()) + " reçus)";
+  }
+  return "";
 }
 
 std::string CaseTextLines(const CaseText& text) {
@@ -92,9 +113,8 @@ int CompareBatch(std::istream& in, std::FILE* out) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::optional<ProfileText> profile = ParseAnswers(line);
     if (!profile) {
-      std::fprintf(stderr,
-                   "lisdor-tool compare : ligne %ld : réponses invalides (%zu caractères)\n",
-                   number, line.size());
+      std::fprintf(stderr, "lisdor-tool compare : ligne %ld : %s\n", number,
+                   AnswersFault(line).c_str());
       std::fputs("{\"error\": \"réponses invalides\"}\n", out);
       status = 2;
       continue;
@@ -123,7 +143,9 @@ int RunCompare(const Args& args) {
   bool json = false;
   bool batch = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--answers" && i + 1 < args.size()) {
+    if (args[i] == "--answers" && answers) {
+      return BadArguments("--answers est donné deux fois");
+    } else if (args[i] == "--answers" && i + 1 < args.size()) {
       answers = args[++i];
     } else if (args[i] == "--json") {
       json = true;
@@ -142,10 +164,10 @@ int RunCompare(const Args& args) {
   std::optional<ProfileText> profile;
   if (answers) {
     profile = ParseAnswers(*answers);
-    if (!profile) {
-      return BadArguments("les réponses doivent compter 278 caractères, « - » ou un chiffre (" +
-                          std::to_string(answers->size()) + " reçus)");
-    }
+    if (!profile) return BadArguments(AnswersFault(*answers));
+  } else if (const std::string fault = StdinFault(); !fault.empty()) {
+    std::fprintf(stderr, "lisdor-tool compare : %s : rien ne peut y être lu.\n", fault.c_str());
+    return 1;
   }
 
   const DataReport report = LoadDataFiles(false);
@@ -162,7 +184,12 @@ int RunCompare(const Args& args) {
     return 0;
   }
 
-  return CompareBatch(std::cin, stdout);
+  const int status = CompareBatch(std::cin, stdout);
+  if (StdinReadFailed()) {
+    std::fprintf(stderr, "lisdor-tool compare : l'entrée standard ne peut pas être lue.\n");
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace lisdor::tool

@@ -16,6 +16,9 @@ namespace lisdor::tool {
 // The answers written as 278 characters, '-' or a digit, symptom 1 first; nothing when the
 // text is not of that form.
 std::optional<ProfileText> ParseAnswers(std::string_view text);
+// Why text is not an answer string, in French (the first wrong character with its
+// position, else the wrong length); empty when it is one.
+std::string AnswersFault(std::string_view text);
 
 // The case text as UTF-8 lines without trailing blanks, one per line.
 std::string CaseTextLines(const CaseText& text);

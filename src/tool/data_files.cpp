@@ -63,6 +63,7 @@ DataReport LoadDataFiles(bool checkRecords) {
     r.dossiers = CheckDossiersOnCopy(hooks, r.dossiersOnDisk);
   }
   r.mmh = OpenMmhFile(TheMmh(), hooks);
+  r.mmhCount = r.mmh == 0 ? TheMmh().Count() : 0;
   if (r.missing.empty() && !r.anomaly && r.passage == PassageLoad::Loaded) {
     r.remedies = LoadRemedyTable(data);
   }

@@ -9,6 +9,7 @@
 
 #include "analysis/remedy_data.h"
 #include "questionnaire/load_report.h"
+#include "records/mmh_file.h"
 #include "records/record_messages.h"
 
 namespace lisdor::tool {
@@ -21,13 +22,16 @@ struct DataReport {
   bool recordsChecked = false;
   int dossiers = 0;  // result of opening the records file (checked on a copy)
   bool dossiersOnDisk = false;
-  int mmh = 0;  // result of opening the materia medica
+  int mmh = 0;       // result of opening the materia medica
+  int mmhCount = 0;  // the remedies it holds
   std::vector<RecordMessage> recordMessages;
   std::optional<RemedyLoad> remedies;  // set when the remedy table was loaded
 
-  // True when the comparison can run: nothing missing, no anomaly, a sound projection.
+  // True when the comparison can run: nothing missing, no anomaly, a sound projection and a
+  // materia medica that loaded with every remedy the comparison uses.
   bool CanCompare() const {
-    return missing.empty() && !anomaly && passage == PassageLoad::Loaded && remedies;
+    return missing.empty() && !anomaly && passage == PassageLoad::Loaded && remedies &&
+           mmh == 0 && mmhCount >= kMmhCapacity;
   }
 };
 

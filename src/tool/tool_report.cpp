@@ -55,7 +55,7 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
                      "démarrage."});
   }
   if (r.mmh == 0) {
-    const int count = TheMmh().Count();
+    const int count = r.mmhCount;
     if (count == 0) {
       lines.push_back({true,
                        "La matière médicale \"MMH.Lsr\" est absente ou vide : aucun remède "
@@ -65,9 +65,10 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
                                  std::to_string(count) + " remèdes sur " +
                                  std::to_string(kMmhCapacity) + "."});
     }
-  } else if (r.recordMessages.empty()) {
-    lines.push_back({true, "Le fichier \"MMH.Lsr\" ne peut pas être lu (erreur " +
-                               std::to_string(r.mmh) + ")."});
+  } else {
+    // Named here whatever the message above said (some name only "Dossiers").
+    lines.push_back({true, "La matière médicale \"MMH.Lsr\" ne peut pas servir (erreur " +
+                               std::to_string(r.mmh) + ") : aucun remède ne peut être comparé."});
   }
   if (r.remedies == RemedyLoad::Written) {
     lines.push_back({false, "Le fichier \"RemedVp6.Dta\" a été reconstruit à partir de MMH.Lsr."});

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "analysis/data_folder.h"
 #include "analysis/remedy_data.h"
+#include "records/mmh_file.h"
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
 
@@ -36,6 +39,35 @@ TEST(ParseAnswers, TakesExactly278DashesOrDigits) {
   EXPECT_FALSE(ParseAnswers(s));
 }
 
+TEST(AnswersFault, NamesTheFirstWrongCharacterWithItsPositionElseTheLength) {
+  std::string sound(278, '-');
+  std::string letter = sound;
+  letter[16] = 'x';
+  struct Case {
+    std::string text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {sound, ""},
+      {letter, "le caractère 17 (« x ») n'est ni « - » ni un chiffre"},
+      {"12x", "le caractère 3 (« x »)"},  // before the length
+      {"--" + std::string("\xc3\xa9") + "--", "le caractère 3 (0xC3)"},
+      {" " + sound, "le caractère 1 (0x20)"},
+      {sound.substr(1), "les réponses doivent compter 278 caractères, « - » ou un chiffre (277 reçus)"},
+      {sound + "-", "(279 reçus)"},
+      {"", "(0 reçus)"},
+  };
+  for (const Case& c : cases) {
+    const std::string fault = AnswersFault(c.text);
+    if (*c.fault == '\0') {
+      EXPECT_EQ(fault, "");
+    } else {
+      EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+    EXPECT_EQ(fault.empty(), ParseAnswers(c.text).has_value()) << fault;
+  }
+}
+
 TEST(RunCompare, BadArgumentsGiveStatusTwo) {
   const std::vector<Args> bad = {
       {},
@@ -43,6 +75,7 @@ TEST(RunCompare, BadArgumentsGiveStatusTwo) {
       {"--answers", "123"},
       {"--frobnicate"},
       {"--batch", "--answers", std::string(278, '-')},
+      {"--answers", std::string(278, '-'), "--answers", std::string(278, '1')},
   };
   for (const Args& args : bad) {
     testing::internal::CaptureStderr();
@@ -59,6 +92,55 @@ TEST(RunCompare, MissingDataGivesStatusOneAndNamesTheFiles) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("\"QUEST-fr.Txt\""), std::string::npos);
   EXPECT_NE(err.find("\"Passage6.Dta\""), std::string::npos);
+}
+
+TEST(RunCompare, AnAnswersOptionGivenTwiceIsRefusedByName) {
+  const std::string a(278, '-');
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunCompare({"--answers", a, "--json", "--answers", a}), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--answers est donné deux fois"),
+            std::string::npos);
+}
+
+// A materia medica that cannot serve: status 1, a message naming MMH.Lsr, no results.
+TEST(RunCompare, WithoutAUsableMateriaMedicaNothingIsCompared) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"missing", [] { std::filesystem::remove("MMH.Lsr"); }},
+      {"read-only",
+       [] { std::filesystem::permissions("MMH.Lsr", std::filesystem::perms::owner_read); }},
+      {"count outside 0..400",
+       [] {
+         std::string bytes = test::MmhFileBytes();
+         bytes[18] = '\xF4';  // 500
+         bytes[19] = '\x01';
+         test::WriteFile("MMH.Lsr", bytes);
+       }},
+      {"unknown origin", [] { test::WriteFile("MMH.Lsr", "1.7" + test::MmhFileBytes().substr(3)); }},
+      {"too few remedies",
+       [] {
+         std::string bytes = test::MmhFileBytes();
+         bytes[18] = '\x0A';  // 10
+         bytes[19] = '\0';
+         test::WriteFile("MMH.Lsr", bytes);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    test::WriteDataFolder();
+    c.spoil();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunCompare({"--answers", AnswerString(test::DataFolderRemedyAnswers(5))}), 1)
+        << c.what;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
+    EXPECT_NE(err.find("MMH.Lsr"), std::string::npos) << c.what << ": " << err;
+    FreeMmhFile(TheMmh());
+  }
 }
 
 struct DataFolder : testing::Test {

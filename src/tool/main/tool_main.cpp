@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tool/tool_commands.h"
+#include "tool/tool_streams.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ void PrintHelp(std::FILE* out) {
   std::fputs("\n  --help     ce texte\n  --version  la version\n", out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 2) {
     std::fputs("lisdor-tool : il manque la commande\n", stderr);
     PrintHelp(stderr);
@@ -56,4 +55,11 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "lisdor-tool : commande inconnue « %s » (voir --help)\n", argv[1]);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lisdor::tool::IgnoreBrokenPipe();
+  return lisdor::tool::FinishOutput(Run(argc, argv));
 }

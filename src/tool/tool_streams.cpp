@@ -1,0 +1,61 @@
+#include "tool/tool_streams.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace lisdor::tool {
+
+void IgnoreBrokenPipe() {
+  signal(SIGPIPE, SIG_IGN);
+}
+
+std::string ErrnoText(int err) {
+  switch (err) {
+    case ENOSPC:
+      return "le disque est plein";
+    case EFBIG:
+      return "la taille de fichier permise est dépassée";
+    case EPIPE:
+      return "la sortie a été fermée";
+    case EISDIR:
+      return "c'est un dossier";
+    case EACCES:
+    case EPERM:
+      return "l'accès est refusé";
+    case EIO:
+      return "erreur d'entrée-sortie";
+    default:
+      return "erreur " + std::to_string(err);
+  }
+}
+
+int FinishOutput(int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  int err = errno;
+  const bool written = flushed && !std::ferror(stdout);
+  errno = 0;
+  const bool closed = std::fclose(stdout) == 0;
+  if (err == 0) err = errno;
+  if (written && closed) return status;
+  std::string why = err != 0 ? " : " + ErrnoText(err) : "";
+  std::fprintf(stderr, "lisdor-tool : la sortie ne peut pas être écrite%s.\n", why.c_str());
+  return status != 0 ? status : 1;
+}
+
+std::string StdinFault() {
+  struct stat st {};
+  if (fstat(STDIN_FILENO, &st) != 0) return "l'entrée standard est fermée";
+  if (S_ISDIR(st.st_mode)) return "l'entrée standard est un dossier";
+  return "";
+}
+
+bool StdinReadFailed() {
+  return std::ferror(stdin) != 0;
+}
+
+}  // namespace lisdor::tool
