@@ -9,6 +9,7 @@
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/dialog.h"
+#include "tv/keys.h"
 #include "tv/static_text.h"
 
 namespace lisdor {
@@ -39,17 +40,47 @@ TRect CentredOnDesktop(int width, int height) {
   return r;
 }
 
-TGroup* DesktopGroup() {
-  return HaveApp() ? App().Desktop() : nullptr;
+// The boxes run in the application itself, in front of every window: the desktop's and
+// the lists that run above the desktop alike. Gives the group and moves bounds from desktop
+// to application coordinates.
+TGroup* TopGroup(TRect& bounds) {
+  if (!HaveApp() || !App().Desktop()) return nullptr;
+  bounds.Move(App().Desktop()->origin.x, App().Desktop()->origin.y);
+  return &App();
 }
 
 // A dialog without shadow and without frame icons.
-TDialog* PlainDialog(const TRect& bounds, std::string_view title) {
-  auto* d = new TDialog(bounds, std::string(title));
+template <typename Dialog = TDialog>
+Dialog* PlainDialog(const TRect& bounds, std::string_view title) {
+  auto* d = new Dialog(bounds, std::string(title));
   d->state = static_cast<uint16_t>(d->state & ~sfShadow);
   d->flags = 0;
   return d;
 }
+
+// The message box's dialog. Enter presses the focused button, also where the status line of
+// the current screen has turned Enter into cmOK before the box saw the key.
+class TMessageDialog : public TDialog {
+ public:
+  using TDialog::TDialog;
+  void HandleEvent(TEvent& event) override {
+    // A box without buttons keeps cmOK from the status line: it is how it is confirmed.
+    if (event.what == evCommand && event.command == cmOK && !buttons.empty() &&
+        !IsButton(event.info)) {
+      event = TEvent::Key(kbEnter);
+    }
+    TDialog::HandleEvent(event);
+  }
+  std::vector<const TButton*> buttons;
+
+ private:
+  bool IsButton(intptr_t source) const {
+    for (const TButton* b : buttons) {
+      if (reinterpret_cast<intptr_t>(b) == source) return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -59,7 +90,10 @@ uint16_t MessageBox(std::string_view text, const std::vector<FormatParam>& param
 
 uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
                         const std::vector<FormatParam>& params, uint16_t flags) {
-  std::unique_ptr<TDialog> dialog(PlainDialog(bounds, kTitles[flags & 3]));
+  TRect r = bounds;
+  TGroup* host = TopGroup(r);
+  if (!host) return cmCancel;
+  std::unique_ptr<TMessageDialog> dialog(PlainDialog<TMessageDialog>(r, kTitles[flags & 3]));
   const int w = dialog->size.x;
   const int h = dialog->size.y;
   dialog->Insert(new TStaticText(TRect(3, 2, w - 2, h - 2), FormatStr(text, params)));
@@ -77,13 +111,11 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
   for (TButton* b : buttons) {
     b->origin = {x, h - 3};
     dialog->Insert(b);
+    dialog->buttons.push_back(b);
     x += b->size.x + 2;
   }
   if (!buttons.empty()) buttons.front()->Select();
-
-  TGroup* desktop = DesktopGroup();
-  if (!desktop) return cmCancel;
-  return ExecInGroup(dialog.get(), desktop);
+  return ExecInGroup(dialog.get(), host);
 }
 
 uint16_t InputBox(std::string_view title, std::string_view labelText, std::array<char, 20>& name) {
@@ -92,9 +124,10 @@ uint16_t InputBox(std::string_view title, std::string_view labelText, std::array
 
 uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view labelText,
                       std::array<char, 20>& name, int limit) {
-  TGroup* desktop = DesktopGroup();
-  if (!desktop) return cmCancel;
-  std::unique_ptr<TDialog> dialog(PlainDialog(bounds, title));
+  TRect r = bounds;
+  TGroup* host = TopGroup(r);
+  if (!host) return cmCancel;
+  std::unique_ptr<TDialog> dialog(PlainDialog(r, title));
   const int w = dialog->size.x;
   const int l = static_cast<int>(labelText.size());
   auto* field = new TNameField(TRect(l + 4, 2, w - 2, 3), limit);
@@ -103,7 +136,7 @@ uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_v
   dialog->Insert(label);
   label->light = true;
   dialog->SetData(name.data());
-  const uint16_t c = ExecInGroup(dialog.get(), desktop);
+  const uint16_t c = ExecInGroup(dialog.get(), host);
   if (c != cmCancel) dialog->GetData(name.data());
   return c;
 }

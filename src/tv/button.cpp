@@ -74,10 +74,17 @@ void TButton::HandleEvent(TEvent& event) {
       Press();
       ClearEvent(event);
     }
-  } else if (event.what == evBroadcast && event.command == cmDefault && (flags & bfDefault)) {
+  } else if (event.what == evBroadcast && event.command == cmDefault && ActsAsDefault()) {
     Press();
     ClearEvent(event);
   }
+}
+
+bool TButton::ActsAsDefault() const {
+  if (Focused()) return true;
+  // The default button gives way to another button that has the focus.
+  const TView* focused = owner ? owner->Current() : nullptr;
+  return (flags & bfDefault) && !dynamic_cast<const TButton*>(focused);
 }
 
 void TButton::SetState(uint16_t flag, bool enable) {

@@ -1,7 +1,7 @@
 #pragma once
 // A push button: its title with the ~shortcut~ letter highlighted and a shadow below and to
 // the right. Pressed by its shortcut letter (with or without Alt) or, when focused, by the
-// space bar; pressing puts its command as an event.
+// space bar or Enter; pressing puts its command as an event.
 
 #include <string>
 
@@ -23,6 +23,8 @@ class TButton : public TView {
   void SetState(uint16_t flag, bool enable) override;
   // Puts the button's command into the event queue.
   virtual void Press();
+  // Enter (cmDefault) presses the focused button, else the default one.
+  bool ActsAsDefault() const;
 
   std::string title;
   uint16_t command;

@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "shell/commands.h"
 #include "support/temp_folder.h"
+#include "tv/window.h"
 #include "ui_support/ui_harness.h"
 
 namespace lisdor {
@@ -71,7 +72,8 @@ TEST(MessageBox, ButtonsArePressedByLetterAltLetterOrSpaceAfterTab) {
       {{kbTab, kbSpace}, cmNo},
       {{kbTab, kbShiftTab, kbSpace}, cmYes},
       {{kbEsc}, cmCancel},
-      {{CharKey('z'), kbEnter, kbEsc}, cmCancel},
+      {{CharKey('z'), kbEnter}, cmYes},  // Enter presses the focused button
+      {{kbTab, kbEnter}, cmNo},
   };
   for (const Case& c : cases) {
     test::UiHarness ui;
@@ -80,6 +82,75 @@ TEST(MessageBox, ButtonsArePressedByLetterAltLetterOrSpaceAfterTab) {
     ui.Run([&] { result = MessageBox("?", {}, mfConfirmation | mfYesButton | mfNoButton); });
     EXPECT_EQ(result, c.expected) << "first key " << c.keys.front();
   }
+}
+
+// Enter presses the focused button, on every screen: also where the screen's status line
+// turns Enter into cmOK (the lists, the questionnaire), and in the name box's confirmation
+// context, where a box without buttons is still confirmed by Enter.
+TEST(MessageBox, EnterPressesTheFocusedButtonWhateverTheScreen) {
+  test::TempFolder dir;
+  struct Case {
+    uint16_t helpCtx;
+    uint16_t flags;
+    std::vector<uint16_t> keys;
+    uint16_t expected;
+  };
+  const uint16_t yesNo = mfConfirmation | mfYesButton | mfNoButton;
+  const Case cases[] = {
+      {hcWelcome, yesNo, {kbEnter}, cmYes},
+      {hcWelcome, yesNo, {kbTab, kbEnter}, cmNo},
+      {hcWelcome, mfErrorEsc, {kbEnter}, cmCancel},
+      {hcWelcome, mfOKButton, {kbEnter}, cmOK},
+      {hcRecords, yesNo, {kbTab, kbEnter}, cmNo},
+      {hcRecords, mfErrorEsc, {kbEnter}, cmCancel},
+      {hcRecords, yesNo, {kbEsc}, cmCancel},
+      {hcNameTyped, yesNo, {kbEnter}, cmYes},
+      {hcConfirm, mfWarning, {kbEnter}, cmOK},
+      {hcConfirm, mfWarning, {kbEsc}, cmCancel},
+  };
+  for (const Case& c : cases) {
+    test::UiHarness ui;
+    for (uint16_t k : c.keys) ui.Keys({k});
+    uint16_t result = 0;
+    ui.Run([&] {
+      ui.app().SetHelpCtx(c.helpCtx);
+      result = MessageBox("?", {}, c.flags);
+    });
+    EXPECT_EQ(result, c.expected) << "context " << c.helpCtx << ", flags " << c.flags;
+  }
+}
+
+// Lists and the index run above the desktop; a box opened from them shows in front of
+// them and takes the keys.
+TEST(MessageBox, ShowsInFrontOfAWindowAboveTheDesktop) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  uint16_t result = 0;
+  int windowKeys = 0;
+  struct KeyCounter : TWindow {
+    int* keys;
+    KeyCounter(int* k) : TWindow(TRect(0, 0, 80, 25), "Liste", 0), keys(k) {}
+    void HandleEvent(TEvent& e) override {
+      if (e.what == evKeyDown) ++*keys;
+      TWindow::HandleEvent(e);
+    }
+  };
+  ui.Check([&] {
+      EXPECT_EQ(ui.Cols(kTop, kLeft, 56),
+                "╔═══════════════════════ Erreur ═══════════════════════╗");
+      EXPECT_EQ(ui.Cols(kTop + 2, kLeft, 56),
+                "║                     Disque plein                     ║");
+      EXPECT_EQ(ui.Cols(kTop + 5, kLeft + 21, 14), "     ESC   ▄  ");
+    }).Keys({CharKey('x'), kbDown, kbEsc});
+  ui.Run([&] {
+    auto* list = new KeyCounter(&windowKeys);
+    ui.app().Insert(list);
+    ui.app().SetHelpCtx(hcRecords);
+    result = MessageBox("\x03" "Disque plein", {}, mfErrorEsc);
+    delete list;
+  });
+  EXPECT_EQ(result, cmCancel);
+  EXPECT_EQ(windowKeys, 0);
 }
 
 TEST(MessageBox, OkBoxEndsWithOkByItsShortcut) {
