@@ -79,19 +79,27 @@ std::string JsonString(const std::string& utf8) {
 
 }  // namespace
 
+std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
+  const PatientName name = nameOf(remedy);
+  std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return "{\"remedy\": " + std::to_string(remedy) + ", \"name\": " + JsonString(text);
+}
+
+std::string MatchScoreJson(int z, double chance) {
+  char numbers[96];
+  std::snprintf(numbers, sizeof numbers, ", \"z\": %d, \"chance\": %.6g}", z, chance);
+  return numbers;
+}
+
 std::string SummaryJson(const CaseSummary& summary, const RemedyName& nameOf) {
   std::string out = "{\"described\": " + std::to_string(summary.described) + ", \"matches\": [";
   if (summary.compared) {
     for (int i = 0; i < kMatchCount; ++i) {
       const RemedyMatch& m = summary.matches[i];
-      const PatientName name = nameOf(m.remedy);
-      std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      char numbers[96];
-      std::snprintf(numbers, sizeof numbers, ", \"z\": %d, \"chance\": %.6g}", m.z, m.chance);
       if (i > 0) out += ", ";
-      out +=
-          "{\"remedy\": " + std::to_string(m.remedy) + ", \"name\": " + JsonString(text) + numbers;
+      out += MatchRemedyJson(m.remedy, nameOf);
+      out += MatchScoreJson(m.z, m.chance);
     }
   }
   return out + "]}";

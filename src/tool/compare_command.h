@@ -23,6 +23,11 @@ std::string AnswersFault(std::string_view text);
 // The case text as UTF-8 lines without trailing blanks, one per line.
 std::string CaseTextLines(const CaseText& text);
 
+// The two parts of one match in the JSON: {"remedy": n, "name": "..." fixed by the remedy,
+// then , "z": z, "chance": p} fixed by the score.
+std::string MatchRemedyJson(int remedy, const RemedyName& nameOf);
+std::string MatchScoreJson(int z, double chance);
+
 // {"described": K, "matches": [{"remedy": n, "name": "...", "z": z, "chance": p}, ...]}
 std::string SummaryJson(const CaseSummary& summary, const RemedyName& nameOf);
 

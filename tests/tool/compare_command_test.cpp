@@ -143,6 +143,57 @@ TEST(RunCompare, WithoutAUsableMateriaMedicaNothingIsCompared) {
   }
 }
 
+// Lines written out by hand: a name holding a backslash, double quotes, an accented
+// letter and trailing blanks; chances where six significant digits round up, down, to a
+// new power of ten or to the exponent form.
+TEST(SummaryJson, MatchesHandWrittenLine) {
+  const RemedyName nameOf = [](int n) {
+    std::string text = n == 7 ? "Ign\\a \"amara\" \x82t\x82" : n == 398 ? "Zincum" : "A \"B\"";
+    PatientName name;
+    name.fill(' ');
+    std::copy(text.begin(), text.end(), name.begin());
+    return name;
+  };
+  CaseSummary summary;
+  summary.described = 12;
+  summary.compared = true;
+  const RemedyMatch matches[kMatchCount] = {
+      {7, 46, 0.0001},    {398, 37, 0.001155000000000025}, {1, 30, 99.99995},
+      {2, 29, 99.999951}, {3, 28, 0.000999999},           {4, 27, 0.0000999999},
+      {5, 26, 12.3456789}, {6, 25, 1234565.0},            {8, 1, 46.019999999999996},
+      {9, 0, 50}};
+  std::copy(std::begin(matches), std::end(matches), summary.matches.begin());
+  EXPECT_EQ(SummaryJson(summary, nameOf),
+            "{\"described\": 12, \"matches\": ["
+            "{\"remedy\": 7, \"name\": \"Ign\\\\a \\\"amara\\\" \xC3\xA9t\xC3\xA9\", \"z\": 46, "
+            "\"chance\": 0.0001}, "
+            "{\"remedy\": 398, \"name\": \"Zincum\", \"z\": 37, \"chance\": 0.001155}, "
+            "{\"remedy\": 1, \"name\": \"A \\\"B\\\"\", \"z\": 30, \"chance\": 99.9999}, "
+            "{\"remedy\": 2, \"name\": \"A \\\"B\\\"\", \"z\": 29, \"chance\": 100}, "
+            "{\"remedy\": 3, \"name\": \"A \\\"B\\\"\", \"z\": 28, \"chance\": 0.000999999}, "
+            "{\"remedy\": 4, \"name\": \"A \\\"B\\\"\", \"z\": 27, \"chance\": 9.99999e-05}, "
+            "{\"remedy\": 5, \"name\": \"A \\\"B\\\"\", \"z\": 26, \"chance\": 12.3457}, "
+            "{\"remedy\": 6, \"name\": \"A \\\"B\\\"\", \"z\": 25, \"chance\": 1.23456e+06}, "
+            "{\"remedy\": 8, \"name\": \"A \\\"B\\\"\", \"z\": 1, \"chance\": 46.02}, "
+            "{\"remedy\": 9, \"name\": \"A \\\"B\\\"\", \"z\": 0, \"chance\": 50}]}");
+}
+
+// Every entry of the chance table as the JSON prints it, written out by hand.
+TEST(SummaryJson, PrintsEachChanceOfTheTableWithSixDigits) {
+  const char* const printed[kNormalSteps] = {
+      "50",    "46.02", "42.07", "38.21",  "34.46",   "30.85",  "27.43",  "24.2",
+      "21.19", "18.41", "15.87", "13.57",  "11.51",   "9.68",   "8.08",   "6.68",
+      "5.48",  "4.46",  "3.59",  "2.87",   "2.28",    "1.79",   "1.39",   "1.07",
+      "0.82",  "0.62",  "0.47",  "0.35",   "0.26",    "0.19",   "0.135",  "0.096",
+      "0.069", "0.048", "0.034", "0.024",  "0.0159",  "0.01155", "0.0072", "0.0052",
+      "0.0032", "0.00262", "0.00204", "0.00146", "0.00088", "0.0003", "0.0001"};
+  const ChanceTable chance = MakeChanceTable();
+  for (int z = 0; z < kNormalSteps; ++z) {
+    EXPECT_EQ(MatchScoreJson(z, chance[z]),
+              ", \"z\": " + std::to_string(z) + ", \"chance\": " + printed[z] + "}");
+  }
+}
+
 struct DataFolder : testing::Test {
   test::TempFolder folder;
   void SetUp() override { test::WriteDataFolder(); }
