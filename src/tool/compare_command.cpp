@@ -2,14 +2,16 @@
 // command line or one case a line on standard input.
 #include "tool/compare_command.h"
 
+#include <charconv>
 #include <cstdio>
-#include <iostream>
 
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
 #include "platform/cp850.h"
 #include "questionnaire/questionnaire.h"
+#include "tool/batch_json.h"
 #include "tool/data_files.h"
+#include "tool/parallel_batch.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_report.h"
 #include "tool/tool_streams.h"
@@ -121,9 +123,8 @@ int CompareBatch(std::istream& in, std::FILE* out) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::optional<ProfileText> profile = ParseAnswers(line);
     if (!profile) {
-      std::fprintf(stderr, "lisdor-tool compare : ligne %ld : %s\n", number,
-                   AnswersFault(line).c_str());
-      std::fputs("{\"error\": \"réponses invalides\"}\n", out);
+      std::fputs(RefusedLineMessage(number, line).c_str(), stderr);
+      std::fputs(kRefusedLineJson, out);
       status = 2;
       continue;
     }
@@ -136,8 +137,19 @@ int CompareBatch(std::istream& in, std::FILE* out) {
 namespace {
 
 constexpr const char* kUsage =
-    "usage : lisdor-tool compare --answers S [--json] | lisdor-tool compare --batch\n"
-    "  S : 278 caractères, « - » (sans réponse) ou un chiffre de 0 à 9, symptôme 1 en tête\n";
+    "usage : lisdor-tool compare --answers S [--json] | lisdor-tool compare --batch [--jobs N]\n"
+    "  S : 278 caractères, « - » (sans réponse) ou un chiffre de 0 à 9, symptôme 1 en tête\n"
+    "  N : nombre de fils de calcul (par défaut, un par processeur)\n";
+
+constexpr int kMaxJobs = 1024;
+
+// The number after --jobs, or -1 when it is not a whole number from 1 to kMaxJobs.
+int ParseJobs(const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kMaxJobs) return -1;
+  return n;
+}
 
 int BadArguments(const std::string& why) {
   std::fprintf(stderr, "lisdor-tool compare : %s\n%s", why.c_str(), kUsage);
@@ -150,6 +162,7 @@ int RunCompare(const Args& args) {
   std::optional<std::string> answers;
   bool json = false;
   bool batch = false;
+  int jobs = 0;  // 0: one a processor
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--answers" && answers) {
       return BadArguments("--answers est donné deux fois");
@@ -159,6 +172,9 @@ int RunCompare(const Args& args) {
       json = true;
     } else if (args[i] == "--batch") {
       batch = true;
+    } else if (args[i] == "--jobs") {
+      jobs = i + 1 < args.size() ? ParseJobs(args[++i]) : -1;
+      if (jobs < 0) return BadArguments("--jobs demande un nombre de 1 à " + std::to_string(kMaxJobs));
     } else if (args[i] == "--answers") {
       return BadArguments("il manque les réponses après --answers");
     } else {
@@ -169,6 +185,7 @@ int RunCompare(const Args& args) {
     return BadArguments(batch ? "--batch et --answers s'excluent"
                               : "il manque --answers ou --batch");
   }
+  if (jobs != 0 && !batch) return BadArguments("--jobs ne va qu'avec --batch");
   std::optional<ProfileText> profile;
   if (answers) {
     profile = ParseAnswers(*answers);
@@ -192,7 +209,7 @@ int RunCompare(const Args& args) {
     return 0;
   }
 
-  const int status = CompareBatch(std::cin, stdout);
+  const int status = CompareBatchParallel(stdin, stdout, jobs != 0 ? jobs : AvailableProcessors());
   if (StdinReadFailed()) {
     std::fprintf(stderr, "lisdor-tool compare : l'entrée standard ne peut pas être lue.\n");
     return 1;

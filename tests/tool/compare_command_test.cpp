@@ -76,6 +76,12 @@ TEST(RunCompare, BadArgumentsGiveStatusTwo) {
       {"--frobnicate"},
       {"--batch", "--answers", std::string(278, '-')},
       {"--answers", std::string(278, '-'), "--answers", std::string(278, '1')},
+      {"--batch", "--jobs"},
+      {"--batch", "--jobs", "0"},
+      {"--batch", "--jobs", "1025"},
+      {"--batch", "--jobs", "2x"},
+      {"--batch", "--jobs", "-3"},
+      {"--answers", std::string(278, '-'), "--jobs", "2"},
   };
   for (const Args& args : bad) {
     testing::internal::CaptureStderr();

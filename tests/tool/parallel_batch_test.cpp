@@ -1,0 +1,121 @@
+#include "tool/parallel_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "analysis/data_folder.h"
+#include "tool/compare_command.h"
+#include "tool/data_files.h"
+
+namespace lisdor::tool {
+namespace {
+
+struct Output {
+  std::string out;
+  std::string err;
+  int status = -1;
+  bool operator==(const Output&) const = default;
+};
+
+std::string ReadAll(std::FILE* f) {
+  std::rewind(f);
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  return s;
+}
+
+Output Plain(const std::string& input) {
+  std::istringstream in(input);
+  std::FILE* out = std::tmpfile();
+  Output o;
+  testing::internal::CaptureStderr();
+  o.status = CompareBatch(in, out);
+  o.err = testing::internal::GetCapturedStderr();
+  o.out = ReadAll(out);
+  std::fclose(out);
+  return o;
+}
+
+Output Parallel(const std::string& input, int jobs) {
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  std::FILE* out = std::tmpfile();
+  Output o;
+  testing::internal::CaptureStderr();
+  o.status = CompareBatchParallel(in, out, jobs);
+  o.err = testing::internal::GetCapturedStderr();
+  o.out = ReadAll(out);
+  std::fclose(out);
+  std::fclose(in);
+  return o;
+}
+
+// Random answer strings, some thin (nothing or one symptom above 0, answers beyond the
+// questionnaire's 72 symptoms), mixed with lines that are refused.
+std::string RandomInput(int cases, uint32_t seed) {
+  std::mt19937 rnd(seed);
+  std::string input;
+  for (int i = 0; i < cases; ++i) {
+    std::string line(kMaxSymptoms, '-');
+    const int density = static_cast<int>(rnd() % 4);  // 0: almost nothing answered
+    for (char& c : line) {
+      if (density == 0 ? rnd() % 100 == 0 : rnd() % 4 < static_cast<unsigned>(density)) {
+        c = static_cast<char>('0' + rnd() % 10);
+      }
+    }
+    switch (rnd() % 40) {
+      case 0: line.pop_back(); break;                // too short
+      case 1: line[rnd() % kMaxSymptoms] = 'x'; break;  // not a digit
+      case 2: line += "\r"; break;                   // a DOS line end is taken off
+      case 3: line.clear(); break;                   // an empty line
+      case 4: line += std::string(300000, '7'); break;  // longer than a chunk
+      default: break;
+    }
+    input += line + "\n";
+  }
+  return input;
+}
+
+struct ParallelBatch : testing::Test {
+  test::TempFolder folder;
+  void SetUp() override {
+    test::WriteDataFolder();
+    ASSERT_TRUE(LoadDataFiles(false).CanCompare());
+  }
+};
+
+// The same bytes on standard output and standard error, and the same status, as the plain
+// batch, whatever the number of threads and wherever the input ends.
+TEST_F(ParallelBatch, GivesTheBytesOfThePlainBatchForAnyNumberOfThreads) {
+  const std::string full = RandomInput(1500, 13);
+  const std::string noLastLineEnd = full.substr(0, full.size() - 1);
+  const std::string bare = std::string(kMaxSymptoms, '5');  // one line, no line end
+  for (const std::string* input : {&full, &noLastLineEnd, &bare}) {
+    const Output plain = Plain(*input);
+    ASSERT_FALSE(plain.out.empty());
+    for (int jobs : {1, 2, 3, 8}) {
+      const Output parallel = Parallel(*input, jobs);
+      EXPECT_EQ(parallel.status, plain.status) << jobs;
+      EXPECT_TRUE(parallel.out == plain.out) << jobs;
+      EXPECT_EQ(parallel.err, plain.err) << jobs;
+    }
+  }
+  EXPECT_EQ(Plain(full).status, 2);
+  EXPECT_EQ(Plain(bare).status, 0);
+}
+
+TEST_F(ParallelBatch, EmptyInputGivesNothing) {
+  for (int jobs : {1, 4}) EXPECT_EQ(Parallel("", jobs), (Output{"", "", 0}));
+}
+
+TEST(AvailableProcessors, AtLeastOne) {
+  EXPECT_GE(AvailableProcessors(), 1);
+}
+
+}  // namespace
+}  // namespace lisdor::tool
