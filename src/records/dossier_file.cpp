@@ -1,5 +1,8 @@
 #include "records/dossier_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/dos_result.h"
 #include "records/records_disk.h"
 #include "records/records_lock.h"
@@ -47,7 +50,29 @@ int CheckBackupAtStart(const RecordHooks& hooks) {
 
 }  // namespace
 
-int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks) {
+namespace {
+
+// How many whole slots of kRecordBytes lie in the first `got` bytes, after the header.
+int WholeSlots(size_t got) {
+  return got < kImageHeaderSize ? 0 : static_cast<int>((got - kImageHeaderSize) / kRecordBytes);
+}
+
+// With the count lost, the stored records are those from record 1 on, up to limit, that a
+// file of this program can hold: a name of the name set, each above the one before.
+int SortedRecordsFromTheStart(const DossierImage& image, int limit) {
+  int n = 0;
+  while (n < limit && InNameCharSet(image.FirstNameChar(n + 1)) &&
+         (n == 0 || std::memcmp(image.Record(n), image.Record(n + 1), kNameBytes) < 0)) {
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks,
+                     bool* damaged) {
+  if (damaged != nullptr) *damaged = false;
   int code = ReadImageFile(source.fileName, image, kImageHeaderSize);
   switch (code) {
     case kDosOk:
@@ -63,27 +88,45 @@ int LoadRecordsImage(const ImageSource& source, DossierImage& image, const Recor
       if (source.reportsOpenFailure) Show(hooks, FileErrorMessage(code, source.fileName));
       return code;
   }
-  const int count = image.Count();
-  if (count < 0 || count > kMaxRecords) {
-    Show(hooks, InternalErrorMessage());
-    return kRecordsInternalError;
+  int count = image.Count();
+  const bool countLost = count < 0 || count > kMaxRecords;
+  if (countLost) {
+    if (damaged == nullptr) {
+      Show(hooks, InternalErrorMessage());
+      return kRecordsInternalError;
+    }
+    // A count no file of this program holds: the records there may still be whole.
+    *damaged = true;
+    count = kMaxRecords;
   }
   const std::string_view version = image.Version();
-  if (version[0] == '2') {
-    code = ReadImageFile(source.fileName, image, kImageSize);
-  } else if (source.upgrades17 && version.substr(0, 3) == "1.7") {
-    code = ReadImageFile(source.fileName, image, kImage17Size);
-    // Record n of the older layout sits where slot n - 1 is now.
-    for (int n = count; n >= 1; --n) image.CopyRecord(n - 1, n);
-    image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
-  } else {
+  const bool older = source.upgrades17 && version.substr(0, 3) == "1.7";
+  if (version[0] != '2' && !older) {
     Show(hooks, source.unknownOrigin);
     return kRecordsUnknownOrigin;
   }
+  size_t got = 0;
+  code = ReadImageFile(source.fileName, image, older ? kImage17Size : kImageSize, &got);
   if (code != kDosOk && code != kDosReadPastEnd) {
     Show(hooks, FileErrorMessage(code, source.fileName));
     return code;
   }
+  bool workingWhole = true;
+  if (code == kDosReadPastEnd && damaged != nullptr) {
+    // A file cut short: the records that are whole stay, a cut one is dropped.
+    *damaged = true;
+    const int slots = WholeSlots(got);
+    const int whole = older ? slots : slots - 1;  // the older layout has no working record
+    workingWhole = older || slots >= 1;
+    count = std::min(count, std::max(whole, 0));
+  }
+  if (older) {
+    // Record n of the older layout sits where slot n - 1 is now.
+    for (int n = count; n >= 1; --n) image.CopyRecord(n - 1, n);
+  }
+  if (countLost) count = SortedRecordsFromTheStart(image, count);
+  image.SetCount(static_cast<int16_t>(count));
+  if (older || !workingWhole) image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
   if (count > 0 && !InNameCharSet(image.FirstNameChar(count))) {
     Show(hooks, InternalErrorMessage());
     return kRecordsInternalError;
@@ -121,13 +164,22 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   DossierImage& image = *f.image;
 
   RecoverInterruptedRewrite();
-  int code = LoadRecordsImage({kDossiersName, true, true, UnknownOriginMessage()}, image, hooks);
+  // Without a records file to read, the records come back from the backup beside it rather
+  // than starting empty and rotating the empty file over it.
+  const bool fromBackup = !HoldsHeader(kDossiersName) && HoldsHeader(kDossiersBackup);
+  const std::string_view source = fromBackup ? kDossiersBackup : kDossiersName;
+  bool damaged = false;
+  int code =
+      LoadRecordsImage({source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
   if (code != kDosOk) return code;
   // A zero-length file is still there and goes to the backup like any other.
   const bool onDisk = RecordsFileOnDisk();
 
-  code = CheckBackupAtStart(hooks);
-  if (code != kDosOk) return code;
+  // The backup gives way only in the usual rotation.
+  if (!fromBackup && !damaged) {
+    code = CheckBackupAtStart(hooks);
+    if (code != kDosOk) return code;
+  }
   image.SetVersion(kFileVersionText);
 
   const DiskResult written = WriteNewFile(image);
@@ -136,11 +188,16 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
                                              : WriteFailureMessage(written.code));
     return written.code;
   }
-  const DiskResult replaced = ReplaceRecordsFile(onDisk);
+  const std::string_view keptName = damaged ? FreeDamagedName() : std::string_view();
+  const DiskResult replaced = damaged      ? SetAsideAndReplace(source, keptName)
+                              : fromBackup ? ReplaceRecordsFile(false)
+                                           : ReplaceRecordsFile(onDisk);
   if (replaced.code != kDosOk) {
     Show(hooks, FileErrorMessage(replaced.code, replaced.file));
     return replaced.code;
   }
+  if (fromBackup) Show(hooks, RecoveredFromBackupMessage());
+  if (damaged) Show(hooks, DamagedFileMessage(source, keptName));
   RebuildLetterIndex(f);
   f.recordsAvailable = true;
   f.recordsModified = false;

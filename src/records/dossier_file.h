@@ -65,11 +65,18 @@ struct ImageSource {
 // Reads the header, then the whole image in the layout its version names, and checks the
 // count and the last stored name; a missing or empty file gives an empty image. Returns 0,
 // or the failing result (already reported). Writes nothing.
-int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks);
+// With damaged given, a file cut short of its layout or with a count outside 0..400 is
+// damaged rather than refused: its whole records are kept (a cut one is dropped, a cut
+// working record emptied) and *damaged is set; nothing is reported for it here.
+int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks,
+                     bool* damaged = nullptr);
 
 // Loads or creates Dossiers.Lsr, checks it, upgrades the 1.7 layout and rewrites it through
 // the backup rotation. Returns 0 when the records are available, else the failing result
-// (already reported).
+// (already reported). With Dossiers.Lsr absent or empty beside a Dossiers.Bak, the records
+// are taken back from the backup, which stays. A damaged file (see LoadRecordsImage) gives
+// its whole records to the new Dossiers.Lsr and is kept as it was under a name no rotation
+// removes (Dossiers.Abm); the backup stays. Both are said in a message.
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
 // The program's records: takes the records lock of the folder first; while another program
 // holds it, says so and leaves the records unavailable (kRecordsLockHeld), touching no file.

@@ -68,6 +68,28 @@ RecordMessage MmhUnknownOriginMessage() {
   return HeadedError("Fichier  \"MMH.LSR\"  :", "origine inconnue.");
 }
 
+RecordMessage RecoveredFromBackupMessage() {
+  std::string text = Centred("Le fichier Dossiers.Lsr manque ou est vide :");
+  text += kNewLine;
+  text += Centred("les dossiers sont repris de Dossiers.Bak.");
+  return {text, kAttentionOkBox};
+}
+
+RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName) {
+  std::string first = "Le fichier ";
+  first += fileName;
+  first += Utf8ToCp850(" est abîmé :");
+  std::string text = Centred(first);
+  text += kNewLine;
+  text += Centred(Utf8ToCp850("les dossiers entiers sont gardés,"));
+  text += kNewLine;
+  std::string last = Utf8ToCp850("l'original est conservé sous ");
+  last += keptName;
+  last += '.';
+  text += Centred(last);
+  return {text, kAttentionOkBox};
+}
+
 RecordMessage RecordsLockedMessage() {
   std::string text = Centred(Utf8ToCp850("Les dossiers de ce répertoire"));
   text += kNewLine;

@@ -37,6 +37,12 @@ RecordMessage InternalErrorMessage();
 RecordMessage UnknownOriginMessage();
 // "Fichier  "MMH.LSR"  :" / centred "origine inconnue.".
 RecordMessage MmhUnknownOriginMessage();
+// Dossiers.Lsr was missing or empty: "Le fichier Dossiers.Lsr manque ou est vide :" /
+// "les dossiers sont repris de Dossiers.Bak.", centred, in the "Attention" box.
+RecordMessage RecoveredFromBackupMessage();
+// "Le fichier <file> est abîmé :" / "les dossiers entiers sont gardés," / "l'original est
+// conservé sous <kept>.", centred, in the "Attention" box.
+RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName);
 // The records are open in another program of the same folder: three centred lines in the
 // "Attention" box.
 RecordMessage RecordsLockedMessage();

@@ -19,11 +19,13 @@ bool Exists(std::string_view name) {
 
 }  // namespace
 
-int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize) {
+int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize,
+                  size_t* bytesRead) {
+  if (bytesRead != nullptr) *bytesRead = 0;
   RecordFile file;
   int code = file.Reset(name, recordSize);
   if (code != kDosOk) return code;
-  code = file.Read(image.bytes(), 1);
+  code = file.Read(image.bytes(), 1, bytesRead);
   file.Close();  // nothing was written: closing cannot lose anything
   return code;
 }
@@ -39,6 +41,12 @@ int WriteImageFile(const DossierImage& image, std::string_view name, unsigned mo
 
 bool RecordsFileOnDisk() {
   return Exists(kDossiersName);
+}
+
+bool HoldsHeader(std::string_view name) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveName(name), ec);
+  return !ec && size >= kImageHeaderSize;
 }
 
 int CheckBackup(size_t recordSize) {
@@ -81,8 +89,30 @@ DiskResult ReplaceRecordsFile(bool recordsOnDisk) {
   return {};
 }
 
+DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptName) {
+  int code = RenameFile(damaged, keptName);
+  if (code != kDosOk) {
+    EraseFile(kDossiersNew);
+    return {code, FileOp::Rename, damaged};
+  }
+  // The damaged file is kept and Dossiers.New is complete until this rename is done.
+  code = RenameFile(kDossiersNew, kDossiersName);
+  if (code != kDosOk) return {code, FileOp::Rename, kDossiersNew};
+  return {};
+}
+
+std::string_view FreeDamagedName() {
+  static constexpr std::string_view kNames[] = {
+      "Dossiers.Abm", "Dossiers.Ab1", "Dossiers.Ab2", "Dossiers.Ab3", "Dossiers.Ab4",
+      "Dossiers.Ab5", "Dossiers.Ab6", "Dossiers.Ab7", "Dossiers.Ab8", "Dossiers.Ab9"};
+  for (std::string_view name : kNames) {
+    if (!Exists(name)) return name;
+  }
+  return kNames[std::size(kNames) - 1];
+}
+
 bool RecoverInterruptedRewrite() {
-  if (Exists(kDossiersName) || !Exists(kDossiersNew)) return false;
+  if (HoldsHeader(kDossiersName) || !Exists(kDossiersNew)) return false;
   std::error_code ec;
   const auto size = std::filesystem::file_size(ResolveName(kDossiersNew), ec);
   if (ec || size != kImageSize) return false;

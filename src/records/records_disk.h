@@ -17,8 +17,10 @@ struct DiskResult {
 };
 
 // Opens the file for reading and writing with the record size and reads one record into the
-// start of the image. 0, or 100 for a short read (the rest of the image is left as it was).
-int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize);
+// start of the image. 0, or 100 for a short read (the rest of the image is left as it was);
+// bytesRead (if given) receives what was read.
+int ReadImageFile(std::string_view name, DossierImage& image, size_t recordSize,
+                  size_t* bytesRead = nullptr);
 
 // Writes the whole image as the named file (created or replaced in place, flushed, closed),
 // as a tool building a file from sources does. DOS result code.
@@ -26,6 +28,9 @@ int WriteImageFile(const DossierImage& image, std::string_view name, unsigned mo
 
 // True when Dossiers.Lsr exists in the current folder.
 bool RecordsFileOnDisk();
+// True when the named records file holds at least its header (a shorter one reads as a new
+// file).
+bool HoldsHeader(std::string_view name);
 
 // Opens Dossiers.Bak for reading and writing and closes it again: 0 when it can be replaced,
 // 2 when there is none, else the reason it cannot.
@@ -40,8 +45,17 @@ DiskResult WriteNewFile(const DossierImage& image);
 // Dossiers.Lsr. A backup is never discarded without a records file to take its place.
 DiskResult ReplaceRecordsFile(bool recordsOnDisk);
 
-// After a rewrite cut off between its two renames there is no Dossiers.Lsr but a complete
-// Dossiers.New: put it in place. True when it did.
+// Once Dossiers.New is complete: the damaged file (Dossiers.Lsr or Dossiers.Bak) is renamed
+// to keptName, then Dossiers.New becomes Dossiers.Lsr. The backup of a damaged Dossiers.Lsr
+// is left as it is.
+DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptName);
+
+// The name a damaged records file is kept under: Dossiers.Abm, or when that is taken the
+// first free of Dossiers.Ab1 to Dossiers.Ab9 (the last when all are taken).
+std::string_view FreeDamagedName();
+
+// After a rewrite cut off between its two renames there is no Dossiers.Lsr (or one shorter
+// than its header) but a complete Dossiers.New: put it in place. True when it did.
 bool RecoverInterruptedRewrite();
 
 }  // namespace lisdor

@@ -96,16 +96,26 @@ TEST(OpenDossierFile, TableOfFiles) {
          EXPECT_EQ(f.Count(), 0);
          EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
        }},
+      // A count out of range is damage: the sorted records from the first on are kept and
+      // the file itself is kept aside.
       {"count 401",
        [&] { WriteFile("Dossiers.Lsr", count401); },
-       kRecordsInternalError,
-       {InternalErrorMessage()},
-       [&](const DossierFile&) { ExpectUntouched(count401); }},
+       0,
+       {DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm")},
+       [&](const DossierFile& f) {
+         EXPECT_EQ(f.Count(), 3);
+         EXPECT_EQ(ImageOf(ReadFile("Dossiers.Lsr")).Count(), 3);
+         EXPECT_TRUE(ReadFile("Dossiers.Abm") == count401);
+         EXPECT_FALSE(FileExists("Dossiers.Bak"));
+       }},
       {"count -1",
        [&] { WriteFile("Dossiers.Lsr", countMinus1); },
-       kRecordsInternalError,
-       {InternalErrorMessage()},
-       [&](const DossierFile&) { ExpectUntouched(countMinus1); }},
+       0,
+       {DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm")},
+       [&](const DossierFile& f) {
+         EXPECT_EQ(f.Count(), 3);
+         EXPECT_TRUE(ReadFile("Dossiers.Abm") == countMinus1);
+       }},
       {"version 1.7",
        [&] { WriteFile("Dossiers.Lsr", v17); },
        0,
@@ -232,6 +242,131 @@ TEST(OpenDossierFile, ShortFileLeavesZerosNotOldMemory) {
   EXPECT_EQ(lsr.find_first_not_of('\0', bytes.size()), std::string::npos);
 }
 
+struct DamageCase {
+  std::string label;
+  std::string lsr;     // the records file as found
+  int count;           // the records kept
+  bool workingKept;    // the working record stays whole
+};
+
+// A file cut short of its layout: the whole records stay, a cut one is dropped, a cut
+// working record is emptied, never read as answers graded 0. The file itself is kept aside
+// under a name of its own; the backup stays as it was.
+TEST(OpenDossierFile, ADamagedFileKeepsItsWholeRecordsAndItsBytes) {
+  DossierImage withCase = test::MakeImage(ThreeRecords());
+  withCase.SetName(0, test::Name("WORK"));
+  withCase.SetStamp(0, 2);
+  const std::string three = test::ImageBytes(withCase);
+  const std::string v17 = test::Image17Bytes(ThreeRecords());
+  const std::vector<DamageCase> cases = {
+      {"cut after the third record", three.substr(0, 20 + 4 * 163), 3, true},
+      {"cut inside the second record", three.substr(0, 20 + 2 * 163 + 50), 1, true},
+      {"cut inside the working record", three.substr(0, 20 + 100), 0, false},
+      {"header only", three.substr(0, 20), 0, false},
+      {"1.7 cut inside the third record", v17.substr(0, 20 + 2 * 163 + 7), 2, false},
+  };
+  const std::string backup = test::ImageBytes(test::MakeImage({{"ANCIEN"}}));
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    WriteFile("Dossiers.Lsr", c.lsr);
+    WriteFile("Dossiers.Bak", backup);
+    test::MessageLog log;
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+    EXPECT_EQ(log.messages,
+              std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm")});
+    EXPECT_EQ(f.Count(), c.count);
+    const DossierImage disk = ImageOf(ReadFile("Dossiers.Lsr"));
+    EXPECT_EQ(disk.Count(), c.count);
+    const DossierImage expected = test::MakeImage(ThreeRecords());
+    for (int n = 1; n <= c.count; ++n) {
+      EXPECT_EQ(std::memcmp(disk.Record(n), expected.Record(n), kRecordBytes), 0) << n;
+    }
+    EXPECT_EQ(HoldsWorkingCase(disk), c.workingKept);
+    EXPECT_TRUE(ReadFile("Dossiers.Abm") == c.lsr);
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == backup);
+    // The next start finds a sound file and keeps the damaged bytes where they are.
+    DossierFile again;
+    test::MessageLog quiet;
+    ASSERT_EQ(OpenDossierFile(again, quiet.Hooks()), 0);
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_EQ(again.Count(), c.count);
+    EXPECT_TRUE(ReadFile("Dossiers.Abm") == c.lsr);
+  }
+}
+
+TEST(OpenDossierFile, ASecondDamagedFileIsKeptBesideTheFirst) {
+  test::TempFolder folder;
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  WriteFile("Dossiers.Abm", "earlier");
+  WriteFile("Dossiers.Lsr", three.substr(0, 500));
+  test::MessageLog log;
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+  EXPECT_EQ(log.messages,
+            std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Ab1")});
+  EXPECT_EQ(ReadFile("Dossiers.Abm"), "earlier");
+  EXPECT_TRUE(ReadFile("Dossiers.Ab1") == three.substr(0, 500));
+}
+
+struct BackupCase {
+  std::string label;
+  std::function<void()> setup;
+};
+
+// Without a records file to read (gone, empty, shorter than its header) beside a backup, the
+// records come back from the backup, with one message naming both; the backup stays. A
+// Dossiers.New cut short is no records file.
+TEST(OpenDossierFile, AMissingRecordsFileIsTakenBackFromItsBackup) {
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  const std::vector<BackupCase> cases = {
+      {"no records file", [] {}},
+      {"an empty records file", [] { WriteFile("Dossiers.Lsr", ""); }},
+      {"a records file shorter than its header", [] { WriteFile("Dossiers.Lsr", "2.6"); }},
+      {"a new file cut short", [&] { WriteFile("Dossiers.New", three.substr(0, 30000)); }},
+  };
+  for (const BackupCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    WriteFile("Dossiers.Bak", three);
+    c.setup();
+    test::MessageLog log;
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+    EXPECT_EQ(log.messages, std::vector<RecordMessage>{RecoveredFromBackupMessage()});
+    EXPECT_EQ(f.Count(), 3);
+    EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == three);
+    EXPECT_FALSE(FileExists("Dossiers.New"));
+    // The start after it is an ordinary one: the backup is not replaced by less.
+    DossierFile again;
+    test::MessageLog quiet;
+    ASSERT_EQ(OpenDossierFile(again, quiet.Hooks()), 0);
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_EQ(again.Count(), 3);
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == three);
+  }
+}
+
+// A damaged backup taken back is kept aside too, and its whole records come back.
+TEST(OpenDossierFile, ADamagedBackupTakenBackIsKeptAside) {
+  test::TempFolder folder;
+  const std::string cut =
+      test::ImageBytes(test::MakeImage(ThreeRecords())).substr(0, 20 + 3 * 163 + 1);
+  WriteFile("Dossiers.Bak", cut);
+  test::MessageLog log;
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+  EXPECT_EQ(log.messages, (std::vector<RecordMessage>{
+                              RecoveredFromBackupMessage(),
+                              DamagedFileMessage("Dossiers.Bak", "Dossiers.Abm")}));
+  EXPECT_EQ(f.Count(), 2);
+  EXPECT_TRUE(ReadFile("Dossiers.Abm") == cut);
+  EXPECT_FALSE(FileExists("Dossiers.Bak"));
+  EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
+}
+
 TEST(OpenDossierFile, ResumesARewriteCutOffBetweenItsRenames) {
   test::TempFolder folder;
   const std::string newer = test::ImageBytes(test::MakeImage(ThreeRecords()));
@@ -276,6 +411,9 @@ TEST(OpenDossierFile, FailingRewriteKeepsTheRecordsFile) {
       {FileOp::Write, kDosDiskFull, 0,
        CannotManageMessage(Utf8ToCp850("Le disque est trop plein."), "Dossiers.Lsr")},
       {FileOp::Write, 29, 0, FileErrorMessage(29, "Dossiers.New")},
+      // A flush to disk that fails is a failed write.
+      {FileOp::Sync, kDosDiskFull, 0,
+       CannotManageMessage(Utf8ToCp850("Le disque est trop plein."), "Dossiers.Lsr")},
       // Closes before it only end reading the records file and the backup.
       {FileOp::Close, kDosDiskFull, 3,
        CannotManageMessage(Utf8ToCp850("Le disque est trop plein."), "Dossiers.Lsr")},
@@ -368,6 +506,7 @@ TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
   const std::vector<FlushFault> faults = {
       {FileOp::Create, kDosAccessDenied, 0, "Dossiers.New"},
       {FileOp::Write, kDosDiskFull, 0, "Dossiers.New"},
+      {FileOp::Sync, kDosDiskFull, 0, "Dossiers.New"},
       {FileOp::Close, kDosDiskFull, 0, "Dossiers.New"},
       {FileOp::Rename, kDosAccessDenied, 1, "Dossiers.Lsr"},
       {FileOp::Rename, kDosAccessDenied, 2, "Dossiers.New"},
@@ -392,6 +531,8 @@ TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
     if (fault.op != FileOp::Rename) {
       EXPECT_TRUE(lsr == before_ && bak == before_);
     }
+    // No new file is left behind unless it is the one complete copy of the change.
+    EXPECT_EQ(FileExists("Dossiers.New"), fault.op == FileOp::Rename && fault.skip == 2);
     // The next save writes everything.
     EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), 0);
     EXPECT_TRUE(ReadFile("Dossiers.Lsr") == after_);

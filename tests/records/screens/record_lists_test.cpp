@@ -58,7 +58,8 @@ TEST_F(RecordListScreen, EmptyListAcceptsOnlyLeaving) {
 }
 
 TEST_F(RecordListScreen, UnavailableRecordsShowTheNotice) {
-  test::WriteFile("Dossiers.Lsr", std::string(18, '2') + std::string("\x91\x01", 2));
+  // A version text of no known origin.
+  test::WriteFile("Dossiers.Lsr", std::string(18, '3') + std::string(2, '\0'));
   OpenDossierFile(TheDossiers(), {});
   ASSERT_FALSE(TheDossiers().recordsAvailable);
   test::UiHarness ui;
