@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,9 +133,14 @@ void ExpectSoundRecordsFile() {
   EXPECT_EQ(OpenDossierFile(f, hooks), 0);
   EXPECT_EQ(messages, 0);
   ASSERT_TRUE(f.image);
-  const int count = f.Count();
-  EXPECT_GE(count, 0);
-  EXPECT_LE(count, kMaxRecords);
+  // The count as written in the file, not as the opener took it: in range, and all of it
+  // taken.
+  DossierImage disk;
+  const std::string bytes = test::ReadFile(std::string(kDossiersName));
+  std::copy(bytes.begin(), bytes.begin() + std::min(bytes.size(), kImageSize), disk.bytes());
+  const int count = disk.Count();
+  EXPECT_TRUE(count >= 0 && count <= kMaxRecords) << count;
+  EXPECT_EQ(f.Count(), count);
   for (int n = 2; n <= count && n <= kMaxRecords; ++n) {
     const PatientName a = f.image->Name(n - 1);
     const PatientName b = f.image->Name(n);

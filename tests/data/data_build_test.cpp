@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -113,8 +114,12 @@ TEST(SuppliedProjection, NoSumLeavesItsBoundOnTheWorstProfiles) {
         sum += table.Coefficient(j, k) * (w[j - 1] * 1000.0 / table.Divisor(j));
       }
       EXPECT_LE(std::abs(sum), kSumBound) << "axis " << k;
+      // The reduction takes every answer of the worst profile: N is its answered count,
+      // capped.
+      int answered = 0;
+      for (int s = 1; s <= kMaxSymptoms; ++s) answered += worst[s] != kNotAnswered ? 1 : 0;
       const ProfileVector v = MakeProfileVector(worst, table);
-      EXPECT_GE(v.N(), 0);
+      EXPECT_EQ(v.N(), std::min(answered, kMaxUsableAnswers)) << "axis " << k;
     }
   }
 }
