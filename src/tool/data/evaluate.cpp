@@ -11,6 +11,7 @@
 #include "records/dossier_image.h"
 #include "records/mmh_file.h"
 #include "tool/data/evaluate_robust.h"
+#include "tool/data/guided_evaluation.h"
 #include "tool/data/near_copies.h"
 #include "tool/data/source_text.h"
 #include "tool/tool_commands.h"
@@ -211,6 +212,7 @@ int RunEvaluate(const Args& args) {
     }
   }
   std::printf("%s", data::RobustLines(d, seed, verbose).c_str());
+  data::PrintGuidedEvaluation(dir, d);
   std::printf("%s\n", data::SummaryLine(e).c_str());
   return 0;
 }
