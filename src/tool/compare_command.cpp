@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iostream>
 
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
@@ -11,6 +12,7 @@
 #include "questionnaire/questionnaire.h"
 #include "tool/batch_json.h"
 #include "tool/data_files.h"
+#include "tool/explain_output.h"
 #include "tool/parallel_batch.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_report.h"
@@ -60,8 +62,6 @@ std::string CaseTextLines(const CaseText& text) {
   return out;
 }
 
-namespace {
-
 std::string JsonString(const std::string& utf8) {
   std::string out = "\"";
   for (char c : utf8) {
@@ -78,8 +78,6 @@ std::string JsonString(const std::string& utf8) {
   }
   return out + "\"";
 }
-
-}  // namespace
 
 std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
   const PatientName name = nameOf(remedy);
@@ -137,7 +135,8 @@ int CompareBatch(std::istream& in, std::FILE* out) {
 namespace {
 
 constexpr const char* kUsage =
-    "usage : lisdor-tool compare --answers S [--json] | lisdor-tool compare --batch [--jobs N]\n"
+    "usage : lisdor-tool compare --answers S [--json] [--explain]\n"
+    "        lisdor-tool compare --batch [--jobs N | --explain]\n"
     "  S : 278 caractères, « - » (sans réponse) ou un chiffre de 0 à 9, symptôme 1 en tête\n"
     "  N : nombre de fils de calcul (par défaut, un par processeur)\n";
 
@@ -163,6 +162,7 @@ int RunCompare(const Args& args) {
   bool json = false;
   bool batch = false;
   int jobs = 0;  // 0: one a processor
+  bool explain = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--answers" && answers) {
       return BadArguments("--answers est donné deux fois");
@@ -172,6 +172,8 @@ int RunCompare(const Args& args) {
       json = true;
     } else if (args[i] == "--batch") {
       batch = true;
+    } else if (args[i] == "--explain") {
+      explain = true;
     } else if (args[i] == "--jobs") {
       jobs = i + 1 < args.size() ? ParseJobs(args[++i]) : -1;
       if (jobs < 0) return BadArguments("--jobs demande un nombre de 1 à " + std::to_string(kMaxJobs));
@@ -186,6 +188,7 @@ int RunCompare(const Args& args) {
                               : "il manque --answers ou --batch");
   }
   if (jobs != 0 && !batch) return BadArguments("--jobs ne va qu'avec --batch");
+  if (jobs != 0 && explain) return BadArguments("--jobs et --explain s'excluent");
   std::optional<ProfileText> profile;
   if (answers) {
     profile = ParseAnswers(*answers);
@@ -204,12 +207,17 @@ int RunCompare(const Args& args) {
   CaseText text;
   if (!batch) {
     const CaseSummary summary = CompareAnswers(*profile, text);
-    const std::string out = json ? SummaryJson(summary, MmhRemedyName) + "\n" : CaseTextLines(text);
+    const std::string out = explain ? ExplainedOutput(summary, text, json)
+                            : json  ? SummaryJson(summary, MmhRemedyName) + "\n"
+                                    : CaseTextLines(text);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
   }
 
-  const int status = CompareBatchParallel(stdin, stdout, jobs != 0 ? jobs : AvailableProcessors());
+  // The explanations take the plain path, one case after the other.
+  const int status =
+      explain ? CompareBatchExplained(std::cin, stdout)
+              : CompareBatchParallel(stdin, stdout, jobs != 0 ? jobs : AvailableProcessors());
   if (StdinReadFailed()) {
     std::fprintf(stderr, "lisdor-tool compare : l'entrée standard ne peut pas être lue.\n");
     return 1;

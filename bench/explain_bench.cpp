@@ -1,0 +1,59 @@
+// Cost of the explanation of a compared case, beside the comparison it follows.
+#include <benchmark/benchmark.h>
+
+#include "analysis/comparison.h"
+#include "analysis/explain.h"
+#include "bench_data.h"
+#include "records/mmh_file.h"
+#include "tool/data_files.h"
+
+namespace lisdor {
+namespace {
+
+bool DataLoaded() {
+  static const bool loaded = [] {
+    bench::EnterDataFolder();
+    return tool::LoadDataFiles(false).CanCompare();
+  }();
+  return loaded;
+}
+
+void ProfileOf(int n, CaseProfile& answers) {
+  PatientName name;
+  GetMmhRecord(n, name, answers);
+}
+
+// A case with results: a remedy's whole profile. A thin one: its keynotes only, when they
+// are too few for a score, so that leads are sought.
+void BM_ExplainCase(benchmark::State& state) {
+  if (!DataLoaded()) return state.SkipWithError("data files not sound");
+  CaseProfile patient;
+  ProfileOf(42, patient);
+  const RemedyMatches matches = CompareProfile(patient, TheRemedyData());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), ProfileOf));
+  }
+}
+BENCHMARK(BM_ExplainCase)->Unit(benchmark::kMicrosecond);
+
+void BM_ExplainThinCase(benchmark::State& state) {
+  if (!DataLoaded()) return state.SkipWithError("data files not sound");
+  CaseProfile own;
+  ProfileOf(42, own);
+  CaseProfile patient;
+  int kept = 0;
+  for (int s = 1; s <= kMaxSymptoms && kept < 6; ++s) {
+    if (own[s] != kNotAnswered && own[s] > 0) {
+      patient[s] = own[s];
+      ++kept;
+    }
+  }
+  const RemedyMatches matches = CompareProfile(patient, TheRemedyData());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), ProfileOf));
+  }
+}
+BENCHMARK(BM_ExplainThinCase)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lisdor
