@@ -117,8 +117,9 @@ TEST_F(AnalysisScreens, AStoredWorkingCaseGoesStraightToTheCaseFlow) {
   ASSERT_EQ(result, kStartCase);
   bool sawQuestionnaire = false;
   ui.Check([&] {
-      // The case flow took the queued cmBegin and its own queued OK: the questionnaire.
-      sawQuestionnaire = ui.ScreenHas("P Chapitres");
+      // The case flow took the queued cmBegin and its own queued OK: the questionnaire, at
+      // the page of symptom 2.
+      sawQuestionnaire = ui.ScreenHas("P Page 7");
       EXPECT_TRUE(ui.ScreenHas("Profil de : MARTIN"));
       EXPECT_EQ(TheCase().profile[1], 4);
     }).Keys({kbAltX});

@@ -17,7 +17,8 @@ namespace lisdor {
 namespace {
 
 // The working case kept by the idle save in the records file, else the one of the materia
-// medica; a case without one starts empty. True when a case was resumed.
+// medica; a case without one starts empty. True when a case was resumed. The questionnaire
+// then opens at the kept position, as a pending symptom (none when it kept no position).
 bool ResumeWorkingCase(CaseState& c) {
   PatientName name;
   CaseProfile answers;
@@ -26,11 +27,13 @@ bool ResumeWorkingCase(CaseState& c) {
     c.patientName = name;
     c.profile = answers;
     c.nav.currentSymptom = position;
+    c.nav.pendingSymptom = position;
     return true;
   }
   c.patientName = EmptyPatientName();
   c.profile = CaseProfile{};
   c.nav.currentSymptom = 0;
+  c.nav.pendingSymptom = 0;
   return false;
 }
 

@@ -192,10 +192,10 @@ TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
   UiHarness ui;
   LoadData(ui);
   ui.Check([&] {
-      EXPECT_TRUE(ui.ScreenHas("P Chapitres")) << ui.Rows(0, 24);
+      EXPECT_TRUE(ui.ScreenHas("P Page 7")) << ui.Rows(0, 24);
       EXPECT_EQ(TheCase().text[1], '4');
     })
-      .Keys({kbEsc})
+      .Keys({kbEsc, kbEsc, kbEsc})  // the symptom page, the sub-chapters, the main chapters
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("Ranger ce dossier")) << ui.Rows(0, 24); })
       .Keys({kbEsc})
       .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTIN..............    (Nom inchangé)"); })
@@ -216,6 +216,33 @@ TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
   int result = -1;
   ui.Run([&] { result = RunCase(); });
   EXPECT_EQ(result, cmQuit);
+}
+
+TEST_F(AnalysisScreens, AResumedCaseOpensAtItsSymptomHighlighted) {
+  constexpr uint8_t kHighlight = 0x20;  // the answer column's selected row, in colour
+  const struct {
+    int32_t position;
+    int row;  // the symptom's screen row on page 7
+  } cases[] = {{1, 4}, {3, 6}};
+  for (const auto& c : cases) {
+    CaseProfile answers;
+    answers[1] = 4;
+    WriteWorkingCase("MARTIN", c.position, answers);
+    UiHarness ui;
+    LoadData(ui);
+    ui.Check([&] {
+        EXPECT_EQ(ui.app().HelpCtx(), hcCaseStep3) << c.position;
+        EXPECT_EQ(TheCase().nav.currentSymptom, c.position);
+        EXPECT_EQ(TheCase().nav.pendingSymptom, 0);
+        EXPECT_NE(ui.Row(2).find("P Page 7"), std::string::npos) << ui.Rows(0, 24);
+        for (int row = 4; row <= 6; ++row) {
+          EXPECT_EQ(ui.Attr(74, row) == kHighlight, row == c.row) << c.position << " " << row;
+        }
+      })
+        .Keys({kbAltX});
+    ui.Run([] { RunCase(); });
+    ReleaseData();
+  }
 }
 
 }  // namespace
