@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Lisdor need.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libeigen3-dev tmux locales groff-base)
+          libbenchmark-dev libeigen3-dev tmux locales groff-base
+          dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

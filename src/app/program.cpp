@@ -2,15 +2,29 @@
 
 #include <signal.h>
 
-#include "shell/expert_app.h"
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/start_up.h"
 #include "app/wiring.h"
+#include "platform/work_folder.h"
+#include "shell/expert_app.h"
 #include "shell/version.h"
 #include "tv/ncurses_terminal.h"
 
 namespace lisdor {
 
-int RunProgram(int argc, char**) {
+int RunProgram(int argc, char** argv) {
+  // --help and --version answer without touching the terminal or any folder.
+  if (const InfoRequest info = FindInfoRequest(argc, argv); info != InfoRequest::kNone) {
+    std::fputs(InfoText(info).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  const WorkFolder folder = EnterWorkFolder();
+  if (!folder.Usable()) {
+    std::fprintf(stderr, "lisdor : %s\n", folder.error.c_str());
+    return 1;
+  }
   ArgumentCount = argc > 0 ? argc - 1 : 0;
   int endSignal = 0;
   {

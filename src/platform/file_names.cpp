@@ -42,9 +42,13 @@ bool IsPlainName(std::string_view name) {
 }
 
 std::string ResolveName(std::string_view name) {
+  return ResolveNameIn(".", name);
+}
+
+std::string ResolveNameIn(const std::string& folder, std::string_view name) {
   std::string found(name);
   if (!IsPlainName(name)) return found;
-  DIR* dir = opendir(".");
+  DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return found;
   bool matched = false;
   while (dirent* e = readdir(dir)) {

@@ -9,6 +9,8 @@ namespace lisdor {
 // The name of the entry of the current folder that equals name without regard to ASCII case;
 // name itself when there is none (so that a file created later gets that spelling).
 std::string ResolveName(std::string_view name);
+// The same in the given folder (a path to it); the entry's name alone is returned.
+std::string ResolveNameIn(const std::string& folder, std::string_view name);
 
 // True for a name of the current folder itself: not empty, no '/', not "." or "..".
 // The file operations refuse any other name with 5.

@@ -2,6 +2,8 @@
 // platform <- tv <- shell <- questionnaire <- records <- analysis <- app, the cores
 // (questionnaire, records, analysis outside their screens/) use no screen, shell or tv, and
 // the tool uses the cores only.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,15 +11,13 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, int> kRank = {{"platform", 0}, {"tv", 1},       {"shell", 2},
-                                          {"questionnaire", 3}, {"records", 4}, {"analysis", 5},
-                                          {"app", 6}};
+const std::map<std::string, int> kRank = {
+    {"platform", 0}, {"tv", 1},       {"shell", 2}, {"questionnaire", 3},
+    {"records", 4},  {"analysis", 5}, {"app", 6}};
 
 struct Place {
   std::string top;  // the folder under src/
