@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,29 @@ inline void WriteDataFolder() {
                                 IndexLine("Fatigue", 12), IndexLine("Soif", 30)});
   WriteFile("Passage6.Dta", PassageFileBytes());
   WriteFile("MMH.Lsr", MmhFileBytes());
+}
+
+// The materia medica of the data folder with its count set to count (the records stay).
+inline std::string MmhFileBytesCounting(int16_t count) {
+  std::string bytes = MmhFileBytes();
+  bytes[18] = static_cast<char>(count & 0xFF);
+  bytes[19] = static_cast<char>(count >> 8);
+  return bytes;
+}
+
+// Ways a materia medica of the data folder does not load: each spoils MMH.Lsr.
+struct MmhSpoil {
+  const char* what;
+  std::function<void()> spoil;
+};
+inline std::vector<MmhSpoil> UnloadableMmhCases() {
+  namespace fs = std::filesystem;
+  return {
+      {"missing", [] { fs::remove("MMH.Lsr"); }},
+      {"read-only", [] { fs::permissions("MMH.Lsr", fs::perms::owner_read); }},
+      {"count outside 0..400", [] { WriteFile("MMH.Lsr", MmhFileBytesCounting(500)); }},
+      {"unknown origin", [] { WriteFile("MMH.Lsr", "1.7" + MmhFileBytes().substr(3)); }},
+  };
 }
 
 // The answers of remedy n as a 278-character answer string.

@@ -215,17 +215,7 @@ RemedyLoad LoadFromMmh(RemedyData& data) {
 }
 
 TEST(LoadRemedyTable, NothingIsBuiltOrWrittenFromAMateriaMedicaThatDidNotLoad) {
-  struct Case {
-    const char* what;
-    std::function<void()> spoil;
-  };
-  const Case cases[] = {
-      {"missing", [] { std::filesystem::remove("MMH.Lsr"); }},
-      {"read-only",
-       [] { std::filesystem::permissions("MMH.Lsr", std::filesystem::perms::owner_read); }},
-      {"unknown origin", [] { WriteFile("MMH.Lsr", "1.7" + ReadFile("MMH.Lsr").substr(3)); }},
-  };
-  for (const Case& c : cases) {
+  for (const test::MmhSpoil& c : test::UnloadableMmhCases()) {
     TempFolder folder;
     test::WriteDataFolder();
     auto data = test::DiagonalRemedyData();

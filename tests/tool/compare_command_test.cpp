@@ -110,31 +110,9 @@ TEST(RunCompare, AnAnswersOptionGivenTwiceIsRefusedByName) {
 
 // A materia medica that cannot serve: status 1, a message naming MMH.Lsr, no results.
 TEST(RunCompare, WithoutAUsableMateriaMedicaNothingIsCompared) {
-  struct Case {
-    const char* what;
-    std::function<void()> spoil;
-  };
-  const Case cases[] = {
-      {"missing", [] { std::filesystem::remove("MMH.Lsr"); }},
-      {"read-only",
-       [] { std::filesystem::permissions("MMH.Lsr", std::filesystem::perms::owner_read); }},
-      {"count outside 0..400",
-       [] {
-         std::string bytes = test::MmhFileBytes();
-         bytes[18] = '\xF4';  // 500
-         bytes[19] = '\x01';
-         test::WriteFile("MMH.Lsr", bytes);
-       }},
-      {"unknown origin", [] { test::WriteFile("MMH.Lsr", "1.7" + test::MmhFileBytes().substr(3)); }},
-      {"too few remedies",
-       [] {
-         std::string bytes = test::MmhFileBytes();
-         bytes[18] = '\x0A';  // 10
-         bytes[19] = '\0';
-         test::WriteFile("MMH.Lsr", bytes);
-       }},
-  };
-  for (const Case& c : cases) {
+  std::vector<test::MmhSpoil> cases = test::UnloadableMmhCases();
+  cases.push_back({"too few remedies", [] { test::WriteFile("MMH.Lsr", test::MmhFileBytesCounting(10)); }});
+  for (const test::MmhSpoil& c : cases) {
     test::TempFolder folder;
     test::WriteDataFolder();
     c.spoil();
