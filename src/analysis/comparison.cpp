@@ -1,74 +1,99 @@
 #include "analysis/comparison.h"
 
-#include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "analysis/answer_rules.h"
+#include "analysis/score_steps.h"
 
 namespace lisdor {
 
-namespace {
-
-int64_t Dot(const ProfileVector& a, const ProfileVector& b) {
-  int64_t dot = 0;
-  // Exact 64-bit products, summed in vector registers (the order of integer sums is free).
-#pragma omp simd reduction(+ : dot)
-  for (int i = 1; i <= kDimensions; ++i) dot += static_cast<int64_t>(a.words[i]) * b.words[i];
-  return dot;
-}
-
-// The weight k of the score for m usable answers (0 below 11).
-long Weight(int m) {
-  const int n = m - 7;
-  if (n < 4) return 0;
-  return std::lround(5 * std::sqrt(static_cast<double>(n - 3)));
-}
-
-// The weights for every m that a patient's vector can hold, worked out once.
-const std::array<long, kMaxUsableAnswers + 1>& Weights() {
-  static const std::array<long, kMaxUsableAnswers + 1> table = [] {
-    std::array<long, kMaxUsableAnswers + 1> t{};
-    for (int m = 0; m <= kMaxUsableAnswers; ++m) t[m] = Weight(m);
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
-
 int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy) {
   const int m = patient.N() < remedy.N() ? patient.N() : remedy.N();
-  const long k = m >= 0 && m <= kMaxUsableAnswers ? Weights()[m] : Weight(m);
-  if (k == 0) return 0;
-  // The correlation: both vectors have a length of about 10000. An integer dot of at most
-  // 10^7 gives r <= 0.1 exactly as the division would, without dividing.
-  const int64_t dot = Dot(patient, remedy);
-  if (dot <= 10000000) return 0;
-  double r = static_cast<double>(dot) / 100000000.0;
-  if (r > 0.9999) r = 0.9999;
-  const auto z = std::lround(static_cast<double>(k) * std::log((1 + r) / (1 - r)));
-  return z > kMaxScore ? kMaxScore : static_cast<int>(z);
+  return ScoreByFormula(ScoreWeight(m), WideDot(patient, remedy));
 }
 
-std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
+std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
+                                                const RemedyTable& remedies, int count,
+                                                PositiveScores* positive) {
+  if (count > kRemedySlots) count = kRemedySlots;
+  std::array<uint8_t, kRemedySlots> z{};
+  PositiveScores unused;
+  PositiveScores& listedPositive = positive != nullptr ? *positive : unused;
+  listedPositive.count = 0;
+  const RemedyLanes& lanes = remedies.lanes;
+  alignas(64) std::array<int32_t, kLaneSlots> dots;
+  lanes.Dots(patient, dots.data());
+  // A 32-bit dot is exact when the squares of the two vectors multiply to at most
+  // (2^31 - 1)^2: no partial sum can then go beyond 2^31 - 1 (Cauchy-Schwarz).
+  constexpr uint64_t kLargest = uint64_t{0x7FFFFFFF} * 0x7FFFFFFF;
+  const uint64_t own = SquareSum(patient);
+  const uint64_t limit = own == 0 ? std::numeric_limits<uint64_t>::max() : kLargest / own;
+  const bool someWide = lanes.mostSquares > limit;
+  if (someWide) {
+    for (int i = 1; i <= count; ++i) {
+      if (lanes.squares[i] > limit) dots[i - 1] = std::numeric_limits<int32_t>::max();
+    }
+  }
+  // The remedies whose dot can give a score above 0 (or must be worked out wide), listed
+  // without a branch: most give 0.
+  std::array<int16_t, kRemedySlots> listed;
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    listed[n] = static_cast<int16_t>(i);
+    n += dots[i] >= ScoreSteps::kLow ? 1 : 0;
+  }
+  const ScoreSteps& steps = ScoreSteps::Get();
+  for (int c = 0; c < n; ++c) {
+    const int i = listed[c];
+    const int16_t rn = lanes.n[i + 1];
+    const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
+    if (k == 0) continue;
+    const int64_t dot = someWide && lanes.squares[i + 1] > limit
+                            ? WideDot(patient, remedies.Vector(i + 1))
+                            : dots[i];
+    z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
+                                                             : ScoreByFormula(k, dot));
+    listedPositive.remedy[listedPositive.count] = static_cast<int16_t>(i + 1);
+    listedPositive.count += z[i] != 0 ? 1 : 0;
+  }
+  return z;
+}
+
+namespace {
+
+// The selection by swaps on the list of the first ten places and those scoring above 0.
+// A place beyond the first ten that scores 0 is never chosen and never moved: a step takes
+// the first place from s on with the best score left, and swaps only the place s being
+// filled (one of the first ten) with the chosen one; once the best left is 0, the chosen
+// place is s itself. So the selection is the same as on the whole list.
+std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z, const PositiveScores& positive) {
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
-  // The list of remedy numbers, from 1, and beside it the score of each place, swapped
+  const int wanted = count < kMatchCount ? count : kMatchCount;
+  // The remedy numbers of the list, from 1, and beside them the score of each place, swapped
   // together so that a pass reads the scores in order.
-  std::array<int, kRemedySlots + 1> x{};
-  std::array<uint8_t, kRemedySlots + 1> y{};
-  for (int i = 1; i <= count; ++i) {
-    x[i] = i;
-    y[i] = z[i - 1];
+  std::array<int, kRemedySlots + 1> x;
+  std::array<uint8_t, kRemedySlots + 1> y;
+  int listed = 0;
+  for (int i = 1; i <= wanted; ++i) {
+    x[++listed] = i;
+    y[listed] = z[i - 1];
+  }
+  for (int c = 0; c < positive.count; ++c) {
+    const int i = positive.remedy[c];
+    if (i <= wanted) continue;
+    x[++listed] = i;
+    y[listed] = z[i - 1];
   }
   std::array<int, kMatchCount> best{};
-  for (int s = 1; s <= kMatchCount && s <= count; ++s) {
+  for (int s = 1; s <= wanted; ++s) {
     // A later place replaces the best only when its score is strictly higher: the best is
     // the first place, from s on, that holds the highest score.
     uint8_t top = 0;
 #pragma omp simd reduction(max : top)
-    for (int t = s; t <= count; ++t) top = y[t] > top ? y[t] : top;
-    const auto* first = static_cast<const uint8_t*>(std::memchr(&y[s], top, count - s + 1));
+    for (int t = s; t <= listed; ++t) top = y[t] > top ? y[t] : top;
+    const auto* first = static_cast<const uint8_t*>(std::memchr(&y[s], top, listed - s + 1));
     const int b = static_cast<int>(first - y.data());
     if (b != s) {
       std::swap(x[s], x[b]);
@@ -79,16 +104,27 @@ std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
   return best;
 }
 
+}  // namespace
+
+std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
+  PositiveScores positive;
+  const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
+  for (int i = 1; i <= count; ++i) {
+    positive.remedy[positive.count] = static_cast<int16_t>(i);
+    positive.count += z[i - 1] != 0 ? 1 : 0;
+  }
+  return SelectAmong(z, positive);
+}
+
 RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data) {
   CaseProfile copy = profile;
   ApplyAnswerRules(copy);
   const ProfileVector patient = MakeProfileVector(copy, data.passage);
-  std::array<uint8_t, kRemedySlots> z{};
-  for (int i = 1; i <= data.remedyCount; ++i) {
-    z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
-  }
+  PositiveScores positive;
+  const std::array<uint8_t, kRemedySlots> z =
+      ScoreRemedies(patient, data.remedies, data.remedyCount, &positive);
   RemedyMatches matches{};
-  const auto best = SelectTenBest(std::span<const uint8_t>(z.data(), data.remedyCount));
+  const auto best = SelectAmong(std::span<const uint8_t>(z.data(), data.remedyCount), positive);
   for (int i = 0; i < kMatchCount; ++i) {
     if (best[i] == 0) continue;
     matches[i].remedy = static_cast<int16_t>(best[i]);

@@ -7,41 +7,57 @@
 namespace lisdor {
 
 namespace {
+
 // Wide enough that no sum of squares of the components can wrap.
 __extension__ using SquareSum = unsigned __int128;
-}  // namespace
 
-ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage) {
+using Rounded = std::array<int64_t, kDimensions + 1>;
+
+// llround without the library call, for |x| below 2^52: the truncation and the fraction
+// left are exact there.
+int64_t RoundHalfAway(double x) {
+  if (!(x > -4.0e15 && x < 4.0e15)) return std::llround(x);
+  const auto whole = static_cast<int64_t>(x);
+  const double fraction = x - static_cast<double>(whole);
+  return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
+// The largest answer (at least 0) and the number of symptoms answered.
+struct AnswerCounts {
   int largest = 0;
-  for (int s = 1; s <= kMaxSymptoms; ++s) {
-    if (SignedAnswer(answers[s]) > largest) largest = SignedAnswer(answers[s]);
-  }
-
-  // Each answered symptom gives two features: the answer and its complement to the largest.
-  std::array<double, kDimensions + 1> sums{};
   int answered = 0;
-  auto addFeature = [&](int j, int weight) {
-    if (weight <= 0) return;
-    const double f = weight * 1000.0 / passage.Divisor(j);
-    const uint8_t* c = &passage.bytes[(j - 1) * kPassageRecordSize + 6];
-    // Each component has its own sum, so doing them side by side changes no result.
-#pragma omp simd
-    for (int k = 1; k <= kDimensions; ++k) sums[k] += static_cast<int8_t>(c[k - 1]) * f;
-  };
+};
+AnswerCounts CountAnswers(const CaseProfile& answers) {
+  int largest = 0, answered = 0;
+#pragma omp simd reduction(max : largest) reduction(+ : answered)
+  for (int s = 0; s < kMaxSymptoms; ++s) {
+    const int a = SignedAnswer(answers.bytes[s]);
+    largest = a > largest ? a : largest;
+    answered += a >= 0 ? 1 : 0;
+  }
+  return {largest, answered};
+}
+
+// The sum of one component in double, feature after feature, exactly as the sums of all
+// components are made side by side.
+double ComponentSum(const CaseProfile& answers, int largest, const PassageTable& passage, int k) {
+  double sum = 0;
   for (int s = 1; s <= kMaxSymptoms; ++s) {
     const int a = SignedAnswer(answers[s]);
     if (a < 0) continue;
-    ++answered;
-    addFeature(2 * s - 1, a);
-    addFeature(2 * s, largest - a);
+    for (const auto& [j, weight] : {std::pair{2 * s - 1, a}, std::pair{2 * s, largest - a}}) {
+      if (weight <= 0) continue;
+      const double f = weight * 1000.0 / passage.Divisor(j);
+      sum += passage.Coefficient(j, k) * f;
+    }
   }
+  return sum;
+}
 
-  std::array<int64_t, kDimensions + 1> v{};
+// Steps 6 to 8: centred, then scaled to a length of about 10000.
+ProfileVector Finish(Rounded v, int answered) {
   int64_t total = 0;
-  for (int k = 1; k <= kDimensions; ++k) {
-    v[k] = std::llround(sums[k]);
-    total += v[k];
-  }
+  for (int k = 1; k <= kDimensions; ++k) total += v[k];
   const int64_t mean = total / kDimensions;  // truncated toward zero
   SquareSum q = 0;
   for (int k = 1; k <= kDimensions; ++k) {
@@ -55,9 +71,48 @@ ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& 
   ProfileVector out;
   out.words[0] = static_cast<int16_t>(answered >= kMaxUsableAnswers ? kMaxUsableAnswers : answered);
   for (int k = 1; k <= kDimensions; ++k) {
-    out.words[k] = static_cast<int16_t>(std::llround(static_cast<double>(v[k]) * 10000.0 / length));
+    out.words[k] = static_cast<int16_t>(RoundHalfAway(static_cast<double>(v[k]) * 10000.0 / length));
   }
   return out;
+}
+
+}  // namespace
+
+ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const PassageTable& passage) {
+  const AnswerCounts counts = CountAnswers(answers);
+  const int largest = counts.largest;
+  // Each answered symptom gives two features: the answer and its complement to the largest.
+  std::array<double, kDimensions + 1> sums{};
+  auto addFeature = [&](int j, int weight) {
+    if (weight <= 0) return;
+    const double f = weight * 1000.0 / passage.Divisor(j);
+    const uint8_t* c = &passage.bytes[(j - 1) * kPassageRecordSize + 6];
+    // Each component has its own sum, so doing them side by side changes no result.
+#pragma omp simd
+    for (int k = 1; k <= kDimensions; ++k) sums[k] += static_cast<int8_t>(c[k - 1]) * f;
+  };
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    const int a = SignedAnswer(answers[s]);
+    if (a < 0) continue;
+    addFeature(2 * s - 1, a);
+    addFeature(2 * s, largest - a);
+  }
+  Rounded v{};
+  for (int k = 1; k <= kDimensions; ++k) v[k] = std::llround(sums[k]);
+  return Finish(v, counts.answered);
+}
+
+ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage) {
+  if (!passage.fixed.Ready()) return MakeProfileVectorInDouble(answers, passage);
+  const AnswerCounts counts = CountAnswers(answers);
+  const int largest = counts.largest;
+  Rounded v{};
+  uint64_t doubtful = passage.fixed.RoundedSums(answers, largest, v);
+  // A sum too close to a rounding boundary for the fixed point is made in double.
+  for (int k = 1; doubtful != 0; ++k, doubtful >>= 1) {
+    if (doubtful & 2) v[k] = std::llround(ComponentSum(answers, largest, passage, k));
+  }
+  return Finish(v, counts.answered);
 }
 
 }  // namespace lisdor

@@ -25,7 +25,11 @@ inline int SignedAnswer(uint8_t b) {
   return static_cast<int8_t>(b);
 }
 
-// Reduces 278 answers (a byte of 128 or more reads as not answered) with the projection.
+// Reduces 278 answers (a byte of 128 or more reads as not answered) with the projection:
+// in fixed point when the table has it ready, the same vector as MakeProfileVectorInDouble.
 ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage);
+
+// The same by the definition, the sums in double.
+ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const PassageTable& passage);
 
 }  // namespace lisdor

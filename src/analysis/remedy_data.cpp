@@ -31,12 +31,14 @@ int16_t PassageTable::Divisor(int j) const {
 
 void PassageTable::SetDivisor(int j, int16_t d) {
   WriteWord(&bytes[(j - 1) * kPassageRecordSize + 4], d);
+  fixed.Clear();
 }
 
 void RemedyTable::Decode() {
   for (int slot = 1; slot <= kRemedySlots; ++slot) {
     const uint8_t* p = &bytes[(slot - 1) * kRemedySlotSize + 4];
     for (int w = 0; w < 39; ++w) vectors[slot].words[w] = ReadWord(p + 2 * w);
+    lanes.Set(slot, vectors[slot]);
   }
 }
 
@@ -44,6 +46,7 @@ void RemedyTable::SetVector(int slot, const ProfileVector& v) {
   uint8_t* p = &bytes[(slot - 1) * kRemedySlotSize + 4];
   for (int w = 0; w < 39; ++w) WriteWord(p + 2 * w, v.words[w]);
   vectors[slot] = v;
+  lanes.Set(slot, v);
 }
 
 void RemedyTable::SetTag(int slot) {
@@ -90,6 +93,7 @@ std::string FaultyPassageMessage() {
 PassageLoad LoadPassageTable(RemedyData& data, const MissingFileReport& reportMissing) {
   data.chance = MakeChanceTable();
   data.passageLoaded = false;
+  data.passage.fixed.Clear();
   RecordFile f;
   if (f.ResetRead(kPassageFileName, 1) != kDosOk) {
     if (reportMissing) reportMissing(kPassageFileName);
@@ -105,6 +109,7 @@ PassageLoad LoadPassageTable(RemedyData& data, const MissingFileReport& reportMi
   if (got != kPassageFileSize) return PassageLoad::Faulty;
   std::copy(buffer.begin(), buffer.begin() + kPassageFileSize, data.passage.bytes.begin());
   if (FirstZeroDivisor(data.passage) != 0) return PassageLoad::Faulty;
+  data.passage.Prepare();
   data.passageLoaded = true;
   return PassageLoad::Loaded;
 }

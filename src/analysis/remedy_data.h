@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/fixed_projection.h"
 #include "analysis/profile_vector.h"
+#include "analysis/remedy_lanes.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/load_report.h"
 
@@ -32,6 +34,11 @@ inline constexpr std::string_view kRemedyCacheName = "RemedVp6.Dta";
 // answer feature j.
 struct PassageTable {
   std::array<uint8_t, kPassageFileSize> bytes{};
+  // The projection in fixed point, made by Prepare from the bytes; a change by the setters
+  // puts it aside until the next Prepare (the sums are then made in double).
+  FixedProjection fixed;
+
+  void Prepare() { fixed.Build(*this); }
 
   int16_t Divisor(int j) const;
   // Coefficient of feature j (1..556) on dimension k (1..38).
@@ -41,14 +48,17 @@ struct PassageTable {
   void SetDivisor(int j, int16_t d);
   void SetCoefficient(int j, int k, int8_t c) {
     bytes[(j - 1) * kPassageRecordSize + 5 + k] = static_cast<uint8_t>(c);
+    fixed.Clear();
   }
 };
 
 // RemedVp6.Dta as read or rebuilt: slot i (1..400) holds "R", three digits and the
-// ProfileVector of remedy i. The vectors are also kept decoded for the comparison.
+// ProfileVector of remedy i. The vectors are also kept decoded, and laid out in lanes, for
+// the comparison.
 struct RemedyTable {
   std::array<uint8_t, kRemedyFileSize> bytes{};
   std::array<ProfileVector, kRemedySlots + 1> vectors{};  // element 0 unused
+  RemedyLanes lanes;
 
   const ProfileVector& Vector(int slot) const { return vectors[slot]; }
   void SetVector(int slot, const ProfileVector& v);

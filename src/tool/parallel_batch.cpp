@@ -8,12 +8,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "analysis/case_description.h"
 #include "analysis/comparison.h"
 #include "analysis/remedy_data.h"
 #include "tool/batch_json.h"
@@ -50,19 +48,26 @@ struct Answer {
 };
 
 void CompareLine(const Context& c, std::string_view line, long number, Answer& a) {
-  const std::optional<ProfileText> text = ParseAnswers(line);
-  if (!text) {
+  // The answers checked, converted and counted in one pass.
+  bool sound = line.size() == kMaxSymptoms;
+  CaseProfile profile;
+  int described = 0;
+  if (sound) {
+    const int counted = c.questionnaire.symptomCount;
+    for (int s = 1; s <= kMaxSymptoms; ++s) {
+      const char ch = line[s - 1];
+      const bool digit = ch >= '0' && ch <= '9';
+      sound = sound && (digit || ch == '-');
+      profile[s] = digit ? static_cast<uint8_t>(ch - '0') : kNotAnswered;
+      described += s <= counted && ch > '0' && digit ? 1 : 0;
+    }
+  }
+  if (!sound) {
     a.err += RefusedLineMessage(number, line);
     a.out += kRefusedLineJson;
     a.refused = true;
     return;
   }
-  CaseProfile profile;
-  for (int s = 1; s <= kMaxSymptoms; ++s) {
-    const char ch = (*text)[s];
-    profile[s] = ch == '-' ? kNotAnswered : static_cast<uint8_t>(ch - '0');
-  }
-  const int described = DescribedCount(c.questionnaire, profile);
   if (described == 0) return c.json.AppendLine(0, nullptr, a.out);
   const RemedyMatches matches = CompareProfile(profile, c.data);
   c.json.AppendLine(described, &matches, a.out);
@@ -80,6 +85,16 @@ void CompareChunk(const Context& c, const Chunk& chunk, Answer& a) {
     CompareLine(c, std::string_view(p, size), number, a);
     p = nl != nullptr ? nl + 1 : end;
   }
+}
+
+long LineEnds(const std::string& text) {
+  long ends = 0;
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
+       ++p) {
+    ++ends;
+  }
+  return ends;
 }
 
 // Cuts the input into chunks of whole lines, reading as it goes.
@@ -101,7 +116,7 @@ class ChunkReader {
       if (cut != std::string::npos) {
         chunk.text.assign(buffer_, start_, cut - start_);
         chunk.firstLine = nextLine_;
-        nextLine_ += std::count(chunk.text.begin(), chunk.text.end(), '\n');
+        nextLine_ += LineEnds(chunk.text);
         start_ = cut;
         return true;
       }

@@ -43,6 +43,7 @@ std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
   if (!mmh || mmh->size() != kImageSize) return dir + "/MMH.Lsr illisible";
   RemedyData& r = *data.remedy;
   std::copy(passage->begin(), passage->end(), reinterpret_cast<char*>(r.passage.bytes.data()));
+  r.passage.Prepare();
   r.passageLoaded = true;
   r.chance = MakeChanceTable();
   DossierImage image;

@@ -1,0 +1,42 @@
+#pragma once
+// The projection of the answers in fixed point: the same rounded sums as the sums in double
+// (the definition), in 16-bit multiplies with 32-bit sums, with a bound on the difference
+// proven from the table; a sum that falls within that bound of a rounding boundary is left
+// to the caller to work out in double. Built once from a projection table.
+
+#include <array>
+#include <cstdint>
+
+#include "questionnaire/case_state.h"
+
+namespace lisdor {
+
+struct PassageTable;
+
+class FixedProjection {
+ public:
+  static constexpr int kSymptoms = 278;
+  static constexpr int kLanes = 40;  // 38 components, padded to whole vectors
+
+  // Builds the tables; false (and nothing ready) when some divisor is 0 or the sums could
+  // not be bounded in 32 bits.
+  bool Build(const PassageTable& passage);
+  bool Ready() const { return ready_; }
+  void Clear() { ready_ = false; }
+
+  // rounded[k] = round(S[k]) for k = 1..38 from the answers (largest: the largest answer);
+  // a component that must be worked out in double has its bit k set in the result.
+  uint64_t RoundedSums(const CaseProfile& answers, int largest,
+                       std::array<int64_t, 39>& rounded) const;
+
+ private:
+  bool ready_ = false;
+  int shift_ = 0;  // the sums are in units of 2^-shift_
+  // pairs[s][k][2]: coefficients of the answer and of the complement of symptom s + 1 on
+  // dimension k + 1 (0 on the padding).
+  alignas(64) std::array<int16_t, kSymptoms * kLanes * 2> pairs_{};
+  std::array<int64_t, 2 * kSymptoms> step_{};  // round(1000 * 2^shift_ / D[j + 1])
+  std::array<int64_t, kLanes> margin_{};       // the proven bound, in units of 2^-shift_
+};
+
+}  // namespace lisdor

@@ -1,0 +1,182 @@
+#include "analysis/remedy_lanes.h"
+
+#include <atomic>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace lisdor {
+
+namespace {
+
+using Pairs = decltype(RemedyLanes::pairs);
+
+// Components 2p+1 and 2p+2 of the patient, as one 32-bit word (the first in the low half).
+int32_t PatientPair(const ProfileVector& patient, int p) {
+  const auto lo = static_cast<uint16_t>(patient.words[2 * p + 1]);
+  const auto hi = static_cast<uint16_t>(patient.words[2 * p + 2]);
+  return static_cast<int32_t>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
+}
+
+void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) {
+  for (int g = 0; g < kLaneGroups; ++g) {
+    uint32_t acc[kLaneWidth] = {};
+    for (int p = 0; p < kLanePairs; ++p) {
+      const int32_t a = patient.words[2 * p + 1];
+      const int32_t b = patient.words[2 * p + 2];
+      const int16_t* row = &pairs[(g * kLanePairs + p) * kLaneWidth * 2];
+      // Wrapping sums: a slot beyond the bound gets a wrong dot here, never undefined code,
+      // and the caller takes the wide sum for it.
+      for (int l = 0; l < kLaneWidth; ++l) {
+        acc[l] += static_cast<uint32_t>(a * row[2 * l]) + static_cast<uint32_t>(b * row[2 * l + 1]);
+      }
+    }
+    for (int l = 0; l < kLaneWidth; ++l) dots[g * kLaneWidth + l] = static_cast<int32_t>(acc[l]);
+  }
+}
+
+#if defined(__x86_64__)
+
+void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) {
+  __m128i pp[kLanePairs];
+  for (int p = 0; p < kLanePairs; ++p) pp[p] = _mm_set1_epi32(PatientPair(patient, p));
+  for (int g = 0; g < kLaneGroups; ++g) {
+    for (int q = 0; q < 4; ++q) {
+      __m128i acc = _mm_setzero_si128();
+      for (int p = 0; p < kLanePairs; ++p) {
+        const auto* row = reinterpret_cast<const __m128i*>(
+            &pairs[((g * kLanePairs + p) * kLaneWidth + 4 * q) * 2]);
+        acc = _mm_add_epi32(acc, _mm_madd_epi16(pp[p], _mm_load_si128(row)));
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dots + g * kLaneWidth + 4 * q), acc);
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void Avx2Dots(const Pairs& pairs, const ProfileVector& patient,
+                                              int32_t* dots) {
+  __m256i pairsOfPatient[kLanePairs];
+  for (int p = 0; p < kLanePairs; ++p) pairsOfPatient[p] = _mm256_set1_epi32(PatientPair(patient, p));
+  for (int g = 0; g < kLaneGroups; ++g) {
+    __m256i acc0 = _mm256_setzero_si256();
+    __m256i acc1 = _mm256_setzero_si256();
+    for (int p = 0; p < kLanePairs; ++p) {
+      const __m256i pp = pairsOfPatient[p];
+      const auto* row =
+          reinterpret_cast<const __m256i*>(&pairs[(g * kLanePairs + p) * kLaneWidth * 2]);
+      acc0 = _mm256_add_epi32(acc0, _mm256_madd_epi16(pp, _mm256_load_si256(row)));
+      acc1 = _mm256_add_epi32(acc1, _mm256_madd_epi16(pp, _mm256_load_si256(row + 1)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth), acc0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth + 8), acc1);
+  }
+}
+
+__attribute__((target("avx512f,avx512bw"))) void Avx512Dots(const Pairs& pairs,
+                                                            const ProfileVector& patient,
+                                                            int32_t* dots) {
+  __m512i pp[kLanePairs];
+  for (int p = 0; p < kLanePairs; ++p) pp[p] = _mm512_set1_epi32(PatientPair(patient, p));
+  for (int g = 0; g < kLaneGroups; ++g) {
+    __m512i acc = _mm512_setzero_si512();
+    for (int p = 0; p < kLanePairs; ++p) {
+      const __m512i row = _mm512_load_si512(&pairs[(g * kLanePairs + p) * kLaneWidth * 2]);
+      acc = _mm512_add_epi32(acc, _mm512_madd_epi16(pp[p], row));
+    }
+    _mm512_storeu_si512(dots + g * kLaneWidth, acc);
+  }
+}
+
+#endif
+
+}  // namespace
+
+const char* DotKernelName(DotKernel k) {
+  switch (k) {
+    case DotKernel::Sse2: return "sse2";
+    case DotKernel::Avx2: return "avx2";
+    case DotKernel::Avx512: return "avx512bw";
+    case DotKernel::Plain: break;
+  }
+  return "plain";
+}
+
+bool Supports(DotKernel k) {
+#if defined(__x86_64__)
+  __builtin_cpu_init();  // also when called before the constructors of the program ran
+  switch (k) {
+    case DotKernel::Avx512:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    case DotKernel::Avx2: return __builtin_cpu_supports("avx2");
+    case DotKernel::Sse2:
+    case DotKernel::Plain: return true;
+  }
+  return false;
+#else
+  return k == DotKernel::Plain;
+#endif
+}
+
+DotKernel BestDotKernel() {
+  static const DotKernel best = [] {
+    for (DotKernel k : {DotKernel::Avx512, DotKernel::Avx2, DotKernel::Sse2}) {
+      if (Supports(k)) return k;
+    }
+    return DotKernel::Plain;
+  }();
+  return best;
+}
+
+namespace {
+std::atomic<int> selected{-1};  // -1: the best one
+}  // namespace
+
+DotKernel ActiveDotKernel() {
+  const int k = selected.load(std::memory_order_relaxed);
+  return k < 0 ? BestDotKernel() : static_cast<DotKernel>(k);
+}
+
+void SelectDotKernel(DotKernel k) {
+  selected.store(static_cast<int>(Supports(k) ? k : DotKernel::Plain), std::memory_order_relaxed);
+}
+
+void RemedyLanes::Set(int slot, const ProfileVector& v) {
+  const int g = (slot - 1) / kLaneWidth;
+  const int l = (slot - 1) % kLaneWidth;
+  for (int p = 0; p < kLanePairs; ++p) {
+    int16_t* cell = &pairs[((g * kLanePairs + p) * kLaneWidth + l) * 2];
+    cell[0] = v.words[2 * p + 1];
+    cell[1] = v.words[2 * p + 2];
+  }
+  n[slot] = v.N();
+  squares[slot] = SquareSum(v);
+  if (squares[slot] > mostSquares) mostSquares = squares[slot];
+}
+
+void RemedyLanes::Dots(const ProfileVector& patient, int32_t* dots, DotKernel kernel) const {
+  if (!Supports(kernel)) kernel = DotKernel::Plain;
+  switch (kernel) {
+#if defined(__x86_64__)
+    case DotKernel::Avx512: return Avx512Dots(pairs, patient, dots);
+    case DotKernel::Avx2: return Avx2Dots(pairs, patient, dots);
+    case DotKernel::Sse2: return Sse2Dots(pairs, patient, dots);
+#endif
+    default: return PlainDots(pairs, patient, dots);
+  }
+}
+
+uint64_t SquareSum(const ProfileVector& v) {
+  uint64_t q = 0;
+  for (int k = 1; k <= 38; ++k) q += static_cast<uint64_t>(int64_t{v.words[k]} * v.words[k]);
+  return q;
+}
+
+int64_t WideDot(const ProfileVector& a, const ProfileVector& b) {
+  int64_t dot = 0;
+#pragma omp simd reduction(+ : dot)
+  for (int i = 1; i <= 38; ++i) dot += static_cast<int64_t>(a.words[i]) * b.words[i];
+  return dot;
+}
+
+}  // namespace lisdor
