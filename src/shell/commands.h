@@ -18,6 +18,10 @@ inline constexpr uint16_t cmPrint = 107;
 inline constexpr uint16_t cmDossiers = 108;
 inline constexpr uint16_t cmMmh = 109;
 inline constexpr uint16_t cmDeleteRecord = 110;
+// The differential of the probable remedies (D), and the end of the result screens on a
+// symptom chosen there, held in the navigation's pendingSymptom.
+inline constexpr uint16_t cmDifferential = 121;
+inline constexpr uint16_t cmShowSymptom = 122;
 
 // Help contexts, set on the application; they select the status-line keys and hint.
 inline constexpr uint16_t hcStartup = 1001;
@@ -36,6 +40,7 @@ inline constexpr uint16_t hcPrintPrompt = 2207;
 inline constexpr uint16_t hcComputing = 2208;
 inline constexpr uint16_t hcPrinterWait = 2209;
 inline constexpr uint16_t hcPrinting = 2210;
+inline constexpr uint16_t hcDifferential = 2221;
 inline constexpr uint16_t hcRecordChoice = 3001;
 inline constexpr uint16_t hcRecordsEmpty = 4001;
 inline constexpr uint16_t hcRecords = 4002;

@@ -43,7 +43,10 @@ std::vector<TStatusDef> ExpertStatusDefs() {
       {2207,
        2207,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
-        Item("Ctrl-ImpEc Imprimer", kbCtrlPrtSc, cmPrint)}},
+        Item("Ctrl-ImpEc Imprimer │", kbCtrlPrtSc, cmPrint),
+        Item("D Différentiel", CharKey('D'), cmDifferential),
+        Hidden(CharKey('d'), cmDifferential)}},
+      {2221, 2221, caseSteps},
       {3001, 3001, caseSteps},
       {4001,
        4012,
@@ -75,6 +78,9 @@ std::string ExpertHint(uint16_t context) {
       break;
     case 2203:
       text = "A..Z Index │ ↑↓ Choisir │ ? Résultat";
+      break;
+    case 2221:
+      text = "↑↓ Choisir │ ◄┘ Aller au symptôme";
       break;
     case 2208:
       text = "Calcul en cours : comparaisons patient/remèdes";

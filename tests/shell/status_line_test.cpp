@@ -26,7 +26,10 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
        " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z Index │ ↑↓ Choisir │ ? Résultat"},
       {hcCaseStep5, " Alt-X Quitter │ F1 Début │ Esc Retour"},
       {hcRemedies, " Alt-X Quitter │ F1 Début │ Esc Retour │ ◄┘ Remèdes"},
-      {hcPrintPrompt, " Alt-X Quitter │ F1 Début │ Esc Retour │ Ctrl-ImpEc Imprimer"},
+      {hcPrintPrompt,
+       " Alt-X Quitter │ F1 Début │ Esc Retour │ Ctrl-ImpEc Imprimer │ D Différentiel"},
+      {hcDifferential,
+       " Alt-X Quitter │ F1 Début │ Esc Retour │ ↑↓ Choisir │ ◄┘ Aller au symptôme"},
       {hcComputing, " Calcul en cours : comparaisons patient/remèdes"},
       {hcRecordChoice, " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
       // 4003 has the keys of 4001..4012 and its own hint.
@@ -61,6 +64,9 @@ TEST(ExpertStatusLine, HiddenItemsBindTheirKeysOnlyInTheirContexts) {
       {hcNameEmpty, kbEnter, cmOK},
       {hcNameEmpty, kbAltX, 0},
       {hcPrintPrompt, kbCtrlPrtSc, cmPrint},
+      {hcPrintPrompt, CharKey('d'), cmDifferential},
+      {hcRemedies, CharKey('D'), 0},
+      {hcDifferential, kbPgUp, cmPageUp},
       {hcLoading, kbAltX, 0},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "analysis/screens/remedies_screen.h"
 
+#include "analysis/screens/differential_window.h"
 #include "analysis/screens/print_screen.h"
 #include "platform/cp850.h"
 #include "records/screens/record_calls.h"
@@ -23,6 +24,14 @@ void TRemediesScreen::HandleEvent(TEvent& event) {
         ClearEvent(event);
         PrintCase();
         return;
+      case cmDifferential: {
+        if (App().HelpCtx() != hcPrintPrompt) break;
+        ClearEvent(event);
+        // Esc there comes back here; any other ending ends this screen too.
+        const int ended = RunDifferential();
+        if (ended != 0) EndModal(static_cast<uint16_t>(ended));
+        return;
+      }
       case cmCancel:
       case cmBegin:
       case cmQuit:
@@ -45,7 +54,8 @@ int RunRemedies() {
   uint16_t command;
   do {
     command = screen->Execute();
-  } while (command != cmQuit && command != cmCancel && command != cmBegin);
+  } while (command != cmQuit && command != cmCancel && command != cmBegin &&
+           command != cmShowSymptom);
   App().SetHelpCtx(saved);
   delete screen;
   return command == cmCancel ? 0 : command;

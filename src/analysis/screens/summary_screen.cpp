@@ -19,7 +19,7 @@ namespace {
 int describedCount = 0;
 
 bool EndsScreen(uint16_t command) {
-  return command == cmQuit || command == cmCancel || command == cmBegin;
+  return command == cmQuit || command == cmCancel || command == cmBegin || command == cmShowSymptom;
 }
 
 }  // namespace

@@ -98,8 +98,6 @@ void TIndexWindow::LevelCommand(uint16_t command) {
 }
 
 int RunIndex(char letter) {
-  const Questionnaire& q = TheQuestionnaire();
-  NavigationState& nav = TheCase().nav;
   const uint16_t savedContext = App().HelpCtx();
   App().SetHelpCtx(hcCaseStep4);
   OpenAtLetter(letter);
@@ -115,23 +113,26 @@ int RunIndex(char letter) {
     choice = command == cmOK ? ChosenSymptom() : 0;
   } while (command == cmOK && choice == 0);
 
-  int result = command == cmCancel ? 0 : command;
-  if (command == cmOK) {
-    const SymptomRef& ref = q.symptoms[choice];
-    if (ref.page == nav.currentPage) {
-      // On the page shown: the highlight moves there.
-      nav.currentSymptom = static_cast<int16_t>(choice);
-      nav.pendingSymptom = 0;
-      RedrawShownAnswerColumn();
-      result = cmOK;
-    } else {
-      RequestSymptomPage(q, nav, ref.item, choice);
-      result = cmCancel;
-    }
-  }
+  const int result = command == cmOK ? ShowSymptom(choice) : command == cmCancel ? 0 : command;
   App().SetHelpCtx(savedContext);
   delete window;
   return result;
+}
+
+int ShowSymptom(int choice) {
+  const Questionnaire& q = TheQuestionnaire();
+  NavigationState& nav = TheCase().nav;
+  nav.pendingSymptom = 0;
+  if (!ReachableSymptom(q, choice)) return 0;
+  const SymptomRef& ref = q.symptoms[choice];
+  if (ref.page == nav.currentPage) {
+    // On the page shown: the highlight moves there.
+    nav.currentSymptom = static_cast<int16_t>(choice);
+    RedrawShownAnswerColumn();
+    return cmOK;
+  }
+  RequestSymptomPage(q, nav, ref.item, choice);
+  return cmCancel;
 }
 
 }  // namespace lisdor

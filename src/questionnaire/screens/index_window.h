@@ -32,4 +32,9 @@ class TIndexWindow : public TLevelWindow {
 // is pending, 0 when left by Esc, or cmQuit / cmBegin as typed.
 int RunIndex(char letter);
 
+// Goes to symptom choice as the index does: on the symptom page shown its highlight moves
+// there and the result is cmOK; otherwise a jump to its page is pending and the result is
+// cmCancel. A symptom the questionnaire cannot show gives 0 and changes nothing.
+int ShowSymptom(int choice);
+
 }  // namespace lisdor

@@ -1,5 +1,6 @@
 #include "questionnaire/screens/level_window.h"
 
+#include "questionnaire/case_state.h"
 #include "questionnaire/screens/index_window.h"
 #include "questionnaire/screens/questionnaire_hooks.h"
 #include "shell/beep.h"
@@ -38,7 +39,10 @@ void TLevelWindow::LevelKey(TEvent& event) {
   if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
     EndModal(static_cast<uint16_t>(RunIndex(static_cast<char>(ch))));
   } else if (ch == '?' && TheQuestionnaireHooks().openSummary) {
-    EndModal(static_cast<uint16_t>(TheQuestionnaireHooks().openSummary()));
+    const int summary = TheQuestionnaireHooks().openSummary();
+    // A symptom chosen in the results is shown as one chosen in the index.
+    EndModal(static_cast<uint16_t>(
+        summary == cmShowSymptom ? ShowSymptom(TheCase().nav.pendingSymptom) : summary));
   } else {
     ErrorBeep();
   }

@@ -6,7 +6,8 @@
 namespace lisdor {
 
 struct QuestionnaireHooks {
-  // The case summary; returns the command that ended it: 0 after Esc, else cmQuit or cmBegin.
+  // The case summary; returns the command that ended it: 0 after Esc, else cmQuit, cmBegin,
+  // or cmShowSymptom for the symptom in the navigation's pendingSymptom, to be shown.
   int (*openSummary)() = nullptr;
   // Stores the open record, once the answers are in the current case profile.
   void (*storeCase)() = nullptr;

@@ -1,0 +1,157 @@
+#include "analysis/differential_rows.h"
+
+#include <algorithm>
+
+#include "analysis/profile_vector.h"
+#include "analysis/symptom_wording.h"
+#include "platform/cp850.h"
+
+namespace lisdor {
+
+namespace {
+
+// A cell of the given width: text right-aligned so that its first character stands at
+// column at (from 0), the rest blank.
+std::string Cell(const std::string& text, int width, int at) {
+  std::string cell(static_cast<size_t>(width), ' ');
+  for (size_t i = 0; i < text.size() && at + static_cast<int>(i) < width; ++i) {
+    cell[static_cast<size_t>(at) + i] = text[i];
+  }
+  return cell;
+}
+
+std::string GradeText(uint8_t grade) {
+  return grade == kNotAnswered ? "" : std::string(1, static_cast<char>('0' + grade));
+}
+
+// The wording column: the text cut or padded to width, after one blank.
+std::string Wording(const std::string& text, int width) {
+  std::string out = " " + text;
+  out.resize(static_cast<size_t>(std::max(width, 0)), ' ');
+  return out;
+}
+
+}  // namespace
+
+std::string AbbreviatedName(const PatientName& name, int width) {
+  std::string text(name.begin(), name.end());
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (static_cast<int>(text.size()) <= width || width < 3) {
+    return text.substr(0, static_cast<size_t>(std::max(width, 0)));
+  }
+  const size_t blank = text.find(' ');
+  if (blank != std::string::npos && blank + 1 < text.size() && width >= 4) {
+    const size_t first = std::min(blank, static_cast<size_t>(width - 3));
+    return text.substr(0, first) + "-" + text[blank + 1] + ".";
+  }
+  return text.substr(0, static_cast<size_t>(width - 1)) + ".";
+}
+
+DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& answers,
+                                       const Questionnaire& q, const RemedyName& nameOf,
+                                       int width) {
+  const int columns = static_cast<int>(e.candidates.size());
+  const int textWidth = width - kPatientColumn - columns * kCandidateColumn;
+  DifferentialRows out;
+
+  // Column heads; two candidates abbreviated alike get their rank in the last place.
+  std::vector<std::string> heads;
+  for (const Candidate& c : e.candidates) {
+    heads.push_back(AbbreviatedName(nameOf(c.remedy), kCandidateColumn - 1));
+  }
+  const std::vector<std::string> plain = heads;
+  for (int i = 0; i < columns; ++i) {
+    for (int k = 0; k < columns; ++k) {
+      if (k != i && plain[k] == plain[i]) heads[i].back() = static_cast<char>('1' + i);
+    }
+  }
+  out.heading = Wording(Utf8ToCp850("Symptôme"), textWidth) + " Pat.";
+  for (const std::string& h : heads) out.heading += Cell(h, kCandidateColumn, 1);
+
+  auto row = [&](int s, const std::string& patient) {
+    std::string text = Wording(SymptomWording(q, s), textWidth) + Cell(patient, kPatientColumn, 3);
+    for (const Candidate& c : e.candidates) {
+      const uint8_t g = c.grades[s];
+      std::string grade = GradeText(g);
+      const int p = SignedAnswer(answers[s]);
+      if (p >= 0 && g != kNotAnswered && Contradicts(p, g)) grade += '!';
+      text += Cell(grade, kCandidateColumn, 3);
+    }
+    out.rows.push_back({text, static_cast<int16_t>(s)});
+  };
+
+  const int symptomCount = std::min<int>(q.symptomCount, kMaxSymptoms);
+  for (int grade = 9; grade >= 0; --grade) {
+    for (int s = 1; s <= symptomCount; ++s) {
+      if (SignedAnswer(answers[s]) == grade) row(s, GradeText(static_cast<uint8_t>(grade)));
+    }
+  }
+  out.rows.push_back({"", 0});
+  out.rows.push_back({Utf8ToCp850(" À vérifier :"), 0});
+  for (const AskedSymptom& a : e.ask) row(a.symptom, "");
+  if (e.ask.empty()) {
+    out.rows.push_back(
+        {Utf8ToCp850(e.candidates.empty() ? "   (aucun remède ne ressemble à la description)"
+                                          : "   (aucun symptôme non noté ne les départage)"),
+         0});
+  }
+  return out;
+}
+
+namespace {
+
+bool Choosable(const DifferentialRows& rows, int i) {
+  return i >= 0 && i < static_cast<int>(rows.rows.size()) && rows.rows[i].symptom != 0;
+}
+
+// Scrolls so that the chosen row is shown.
+DifferentialPosition Shown(DifferentialPosition p, int visible) {
+  if (p.selected >= 0 && p.selected < p.top) p.top = p.selected;
+  if (p.selected >= p.top + visible) p.top = p.selected - visible + 1;
+  return p;
+}
+
+// The first row that can be chosen from from on, else the last one before it, else -1.
+int ChoosableFrom(const DifferentialRows& rows, int from) {
+  const int count = static_cast<int>(rows.rows.size());
+  for (int i = from; i < count; ++i) {
+    if (Choosable(rows, i)) return i;
+  }
+  for (int i = std::min(from, count) - 1; i >= 0; --i) {
+    if (Choosable(rows, i)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+DifferentialPosition FirstPosition(const DifferentialRows& rows, int visible) {
+  return Shown({ChoosableFrom(rows, 0), 0}, visible);
+}
+
+DifferentialPosition RowDown(const DifferentialRows& rows, DifferentialPosition p, int visible) {
+  for (int i = p.selected + 1; i < static_cast<int>(rows.rows.size()); ++i) {
+    if (Choosable(rows, i)) return Shown({i, p.top}, visible);
+  }
+  return p;
+}
+
+DifferentialPosition RowUp(const DifferentialRows& rows, DifferentialPosition p, int visible) {
+  for (int i = p.selected - 1; i >= 0; --i) {
+    if (Choosable(rows, i)) return Shown({i, p.top}, visible);
+  }
+  return p;
+}
+
+DifferentialPosition PageDown(const DifferentialRows& rows, DifferentialPosition p, int visible) {
+  const int last = std::max(static_cast<int>(rows.rows.size()) - visible, 0);
+  const int top = std::min(p.top + visible, last);
+  return Shown({ChoosableFrom(rows, top), top}, visible);
+}
+
+DifferentialPosition PageUp(const DifferentialRows& rows, DifferentialPosition p, int visible) {
+  const int top = std::max(p.top - visible, 0);
+  return Shown({ChoosableFrom(rows, top), top}, visible);
+}
+
+}  // namespace lisdor

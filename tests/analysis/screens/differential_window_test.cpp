@@ -1,0 +1,149 @@
+#include "analysis/screens/differential_window.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/screens/summary_screen.h"
+#include "analysis/symptom_wording.h"
+#include "analysis_screen_fixture.h"
+#include "platform/cp850.h"
+#include "shell/commands.h"
+#include "tv/keys.h"
+
+namespace lisdor {
+namespace {
+
+using test::AnalysisScreens;
+using test::UiHarness;
+
+// The window's title on screen row 1, its heading on row 2, its rows from row 3 on; the
+// text of a row from column 2.
+constexpr int kFirstRow = 3;
+constexpr int kTextColumn = 2;
+
+void SetAnswers(const CaseProfile& answers) {
+  const std::string s = test::AnswerString(answers);
+  for (int i = 1; i <= kMaxSymptoms; ++i) TheCase().text[i] = s[i - 1];
+}
+
+// The case's strongest answer, the first in symptom order: the first row of the window.
+int StrongestSymptom(const CaseProfile& answers) {
+  int best = 0;
+  for (int s = 1; s <= TheQuestionnaire().symptomCount; ++s) {
+    if (answers[s] != kNotAnswered && (best == 0 || answers[s] > answers[best])) best = s;
+  }
+  return best;
+}
+
+// The heading is drawn in the normal colour.
+bool Highlighted(const UiHarness& ui, int row) {
+  return ui.Attr(kTextColumn, row) != ui.Attr(kTextColumn, 2);
+}
+
+TEST_F(AnalysisScreens, DOnTheRemediesOpensTheDifferentialAndEnterChoosesASymptom) {
+  UiHarness ui;
+  LoadData(ui);
+  const CaseProfile answers = test::DataFolderRemedyAnswers(17);
+  SetAnswers(answers);
+  const int strongest = StrongestSymptom(answers);
+  int result = -1;
+  ui.Keys({kbEnter})
+      .Type("D")
+      .Check([&] {
+        EXPECT_EQ(ui.app().HelpCtx(), hcDifferential);
+        EXPECT_NE(ui.Row(1).find(" Différentiel "), std::string::npos);
+        EXPECT_EQ(ui.Cols(2, 1, 9), " Symptôme");
+        // Three columns of six, the names abbreviated, two alike told apart by their rank.
+        const std::string heads = ui.Cols(2, 59, 20);
+        EXPECT_EQ(heads.substr(0, 6), "REM-01") << ui.Row(2);
+        EXPECT_NE(heads.substr(7, 6), heads.substr(0, 6));
+        EXPECT_NE(heads.substr(14, 6), heads.substr(7, 6));
+        const std::string wording = Cp850ToUtf8(SymptomWording(TheQuestionnaire(), strongest));
+        EXPECT_EQ(ui.Cols(kFirstRow, kTextColumn, static_cast<int>(wording.size())), wording);
+        EXPECT_TRUE(Highlighted(ui, kFirstRow));
+        EXPECT_EQ(ui.Trimmed(24),
+                  " Alt-X Quitter │ F1 Début │ Esc Retour │ ↑↓ Choisir │ ◄┘ Aller au symptôme");
+      })
+      .Keys({kbDown})
+      .Check([&] {
+        EXPECT_FALSE(Highlighted(ui, kFirstRow));
+        EXPECT_TRUE(Highlighted(ui, kFirstRow + 1));
+      })
+      .Type("x")
+      .Check([&] { EXPECT_EQ(ui.Beeps(), 1); })
+      .Keys({kbEsc})
+      .Check([&] {
+        // Back on the remedies, which stay open.
+        EXPECT_EQ(ui.Row(1).find(" Différentiel "), std::string::npos);
+        EXPECT_TRUE(ui.ScreenHas("-=- Remèdes probables -=-"));
+        EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+      })
+      .Type("d")
+      .Check([&] { EXPECT_TRUE(Highlighted(ui, kFirstRow)); })
+      .Keys({kbEnter});
+  ui.Run([&] { result = RunSummary(); });
+  // Enter closes the differential, the remedies and the summary on the symptom chosen.
+  EXPECT_EQ(result, cmShowSymptom);
+  EXPECT_EQ(TheCase().nav.pendingSymptom, strongest);
+}
+
+// The strongest grades of a remedy, too few for a score.
+CaseProfile ThinCase() {
+  const CaseProfile own = test::DataFolderRemedyAnswers(17);
+  CaseProfile thin;
+  for (int s = 1, kept = 0; s <= TheQuestionnaire().symptomCount && kept < 5; ++s) {
+    if (own[s] != kNotAnswered && own[s] > 0) {
+      thin[s] = own[s];
+      ++kept;
+    }
+  }
+  return thin;
+}
+
+TEST_F(AnalysisScreens, AThinDescriptionShowsLeadsThenTheSymptomsToExamine) {
+  UiHarness ui;
+  LoadData(ui);
+  SetAnswers(ThinCase());
+  ui.Keys({kbEnter})
+      .Type("D")
+      .Check([&] {
+        EXPECT_NE(ui.Row(1).find(" Pistes - description trop courte pour conclure "),
+                  std::string::npos)
+            << ui.Row(1);
+        EXPECT_TRUE(Highlighted(ui, kFirstRow));
+        // Five answers, a blank row, then the symptoms to examine.
+        EXPECT_EQ(ui.Cols(kFirstRow + 6, 1, 13), " À vérifier :");
+        EXPECT_NE(ui.Cols(kFirstRow + 7, 1, 20), std::string(20, ' '));
+      })
+      .Keys({kbPgDn})
+      .Check([&] {
+        // Everything fits on one page: the list stays and the first row is still chosen.
+        EXPECT_EQ(ui.Cols(kFirstRow + 6, 1, 13), " À vérifier :");
+        EXPECT_TRUE(Highlighted(ui, kFirstRow));
+      })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt); })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_EQ(ui.app().HelpCtx(), hcRemedies); })
+      .Keys({kbEsc});
+  int result = -1;
+  ui.Run([&] { result = RunSummary(); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ui.Beeps(), 0);
+}
+
+TEST_F(AnalysisScreens, OnTheMonochromeSetUpTheChosenRowStandsOut) {
+  UiHarness ui(AppOptions{1});
+  LoadData(ui);
+  SetAnswers(ThinCase());
+  ui.Keys({kbEnter})
+      .Type("D")
+      .Check([&] {
+        EXPECT_TRUE(Highlighted(ui, kFirstRow));
+        EXPECT_FALSE(Highlighted(ui, kFirstRow + 1));
+      })
+      .Keys({kbEsc, kbEsc, kbEsc});
+  ui.Run([&] { RunSummary(); });
+}
+
+}  // namespace
+}  // namespace lisdor
