@@ -26,6 +26,9 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   ArgumentCount = argc > 0 ? argc - 1 : 0;
+  // A file-size limit makes a write fail, reported like a full disk, instead of killing the
+  // program with the case unsaved.
+  signal(SIGXFSZ, SIG_IGN);
   int endSignal = 0;
   {
     NcursesTerminal terminal;

@@ -25,6 +25,7 @@ AppOptions WireSubsystems(AppOptions options) {
   if (!options.runCase) options.runCase = RunCase;
   if (!options.idleSave) options.idleSave = PeriodicSave;
   if (!options.patientName) options.patientName = CurrentPatientName;
+  if (!options.mayEnd) options.mayEnd = WriteRecordsBeforeEnd;
   return options;
 }
 

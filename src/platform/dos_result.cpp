@@ -18,6 +18,7 @@ int DosResultFromErrno(int err) {
       return kDosWriteProtected;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // a file-size limit: no more room for this file
       return kDosDiskFull;
     default:
       // Any other failure keeps a code no DOS caller expects, so it is reported as unexpected.

@@ -41,6 +41,7 @@ struct NavigationState {
   uint8_t pendingChapter = 0;
   uint8_t pendingSubChapter = 0;
   int16_t pendingSymptom = 0;
+  int16_t lastSymptom = 0;  // the symptom shown when a command ended every level, or 0
   int16_t indexSelected = 0;  // index screen
   int16_t indexTop = 0;
 };

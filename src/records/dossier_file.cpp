@@ -161,6 +161,8 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   f.image = std::make_unique<DossierImage>();
   f.recordsAvailable = false;
   f.recordsModified = false;
+  f.failedEndWrites = 0;
+  f.leftUnwritten = false;
   DossierImage& image = *f.image;
 
   RecoverInterruptedRewrite();
@@ -209,10 +211,9 @@ int OpenDossierFile() {
   // A lock file that cannot even be opened means a folder where nothing can be created:
   // opening the records then fails with its own message.
   if (TakeRecordsLock() == kRecordsLockHeld) {
+    f = DossierFile{};
     f.image = std::make_unique<DossierImage>();
     InitEmptyImage(*f.image);
-    f.recordsAvailable = false;
-    f.recordsModified = false;
     Show(TheRecordHooks(), RecordsLockedMessage());
     return kRecordsLockHeld;
   }
@@ -227,7 +228,7 @@ int FlushDossierFile(DossierFile& f, const RecordHooks& hooks) {
   if (result.code == kDosOk) result = ReplaceRecordsFile(RecordsFileOnDisk());
   if (result.code == kDosOk) f.recordsModified = false;
   Notify(hooks, false);
-  if (result.code != kDosOk) ReportFileError(result.code, result.file, hooks.report);
+  if (result.code != kDosOk) Show(hooks, WriteFailedMessage(result.code, result.file));
   return result.code;
 }
 

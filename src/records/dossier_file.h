@@ -32,6 +32,8 @@ struct RecordsState {
   bool recordsModified = false;   // the image differs from the file
   int16_t listTop = 1;            // first record shown by the list
   int16_t listCurrent = 1;        // highlighted record
+  int failedEndWrites = 0;        // ends refused in a row because the write failed
+  bool leftUnwritten = false;     // the user chose to end without the records written
 
   int16_t Count() const { return image ? image->Count() : 0; }
 };
@@ -84,7 +86,8 @@ int OpenDossierFile();
 
 // Writes the image when it changed: Dossiers.New is written whole, flushed and closed, then
 // Dossiers.Lsr becomes Dossiers.Bak and Dossiers.New becomes Dossiers.Lsr. On any failure
-// nothing more is renamed, the failure is reported once and the image stays modified.
+// nothing more is renamed, the failure is reported once (in words, WriteFailedMessage) and
+// the image stays modified.
 // Returns 0 on success or when there was nothing to write.
 int FlushDossierFile(DossierFile& f, const RecordHooks& hooks);
 int FlushDossierFile();

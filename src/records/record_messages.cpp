@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/cp850.h"
+#include "platform/dos_result.h"
 
 namespace lisdor {
 
@@ -66,6 +67,30 @@ RecordMessage UnknownOriginMessage() {
 
 RecordMessage MmhUnknownOriginMessage() {
   return HeadedError("Fichier  \"MMH.LSR\"  :", "origine inconnue.");
+}
+
+RecordMessage WriteFailedMessage(int code, std::string_view fileName) {
+  std::string reason;
+  if (code == kDosDiskFull) {
+    reason = ReasonDiskFull();
+  } else if (code == kDosWriteProtected) {
+    reason = ReasonDiskProtected();
+  } else if (code == kDosAccessDenied) {
+    reason = ReasonFileProtected(fileName);
+  } else {
+    return FileErrorMessage(code, fileName);
+  }
+  std::string text = Centred(reason);
+  text += kNewLine;
+  text += Centred(Utf8ToCp850("Les dossiers ne sont pas enregistrés."));
+  return {text, kErrorEscBox};
+}
+
+RecordMessage LeaveUnwrittenQuestion() {
+  std::string text = Centred(Utf8ToCp850("Les dossiers ne sont toujours pas enregistrés."));
+  text += kNewLine;
+  text += Centred(Utf8ToCp850("Quitter quand même ?"));
+  return {text, kYesNoQuestionBox};
 }
 
 RecordMessage RecoveredFromBackupMessage() {

@@ -13,6 +13,7 @@ namespace lisdor {
 inline constexpr uint16_t kAttentionOkBox = 0x0400;  // "Attention" with its O~K~ button
 inline constexpr uint16_t kErrorEscBox = 0x0801;     // "Erreur" with the single ESC button
 inline constexpr uint16_t kPlainAttentionBox = 0;    // "Attention" without buttons
+inline constexpr uint16_t kYesNoQuestionBox = 0x0303;  // "Confirmer" with Oui and Non
 
 struct RecordMessage {
   std::string text;  // code page 850
@@ -48,6 +49,13 @@ RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view kep
 RecordMessage RecordsLockedMessage();
 // The same on one line, for the tool (code page 850).
 std::string RecordsLockedText();
+// A rewrite of the records file that failed, in words where the code has them (a full disk,
+// a protected disk or file): the reason, then "Les dossiers ne sont pas enregistrés.";
+// else the "Erreur No" message. The error box.
+RecordMessage WriteFailedMessage(int code, std::string_view fileName);
+// The question before leaving with records not written: "Les dossiers ne sont toujours pas
+// enregistrés." / "Quitter quand même ?", with the Oui and Non buttons.
+RecordMessage LeaveUnwrittenQuestion();
 // Centred "Erreur No" with the code in 3 columns / centred "sur le fichier "<name>"".
 RecordMessage FileErrorMessage(int code, std::string_view fileName);
 

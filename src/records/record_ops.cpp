@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp850.h"
+#include "platform/dos_result.h"
 #include "platform/dos_time.h"
 
 namespace lisdor {
@@ -178,6 +179,18 @@ std::string FormatRecordDate(int32_t stamp) {
   std::snprintf(text, sizeof text, "%2d/%02d/%02d %2d:%02d", t.day % 100, t.month % 100,
                 t.year % 100, t.hour % 100, t.minute % 100);
   return text;
+}
+
+bool WriteBeforeEnd(DossierFile& f, const RecordHooks& hooks,
+                    const std::function<bool()>& leaveUnwritten) {
+  if (f.leftUnwritten) return true;
+  if (FlushDossierFile(f, hooks) == kDosOk) {
+    f.failedEndWrites = 0;
+    return true;
+  }
+  if (++f.failedEndWrites < 2) return false;
+  f.leftUnwritten = leaveUnwritten && leaveUnwritten();
+  return f.leftUnwritten;
 }
 
 void PeriodicSave(DossierFile& f, CaseState& c, const Questionnaire& q, const RecordHooks& hooks) {

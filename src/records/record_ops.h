@@ -76,6 +76,13 @@ void DeleteRecord(RecordsState& f, int n);
 // "dd/mm/yy hh:mm", 14 characters: day and hour blank-padded, month and minutes zero-padded.
 std::string FormatRecordDate(int32_t stamp);
 
+// The write before the program ends. True when it may end: nothing waits to be written, the
+// write succeeded, or after the second failure in a row the user, asked through
+// leaveUnwritten, chose to end anyway (later calls then write nothing and answer true).
+// False keeps the program running, so that the write can be retried after making room.
+bool WriteBeforeEnd(DossierFile& f, const RecordHooks& hooks,
+                    const std::function<bool()>& leaveUnwritten);
+
 // Captures the working case, then writes the records file when it changed.
 void PeriodicSave(DossierFile& f, CaseState& c, const Questionnaire& q, const RecordHooks& hooks);
 // Captures the working case, stores it under a name, then writes the records file.

@@ -181,6 +181,10 @@ void TExpertApp::GetEvent(TEvent& event) {
   }
 }
 
+bool TExpertApp::MayEnd() {
+  return ShutdownRequested() || options_.mayEnd == nullptr || options_.mayEnd();
+}
+
 void TExpertApp::PutEvent(const TEvent& event) {
   pending_ = event;
 }
@@ -196,7 +200,7 @@ void TExpertApp::HandleEvent(TEvent& event) {
   }
   TGroup::HandleEvent(event);
   if (event.what == evCommand && event.command == cmQuit) {
-    EndModal(cmQuit);
+    if (MayEnd()) EndModal(cmQuit);
     ClearEvent(event);
   }
   if (event.what == evCommand && event.command == cmBegin && helpCtx == hcWelcome &&
@@ -206,7 +210,7 @@ void TExpertApp::HandleEvent(TEvent& event) {
     SetTitle(helpCtx);
     RedrawAll();
     // Alt-X inside the case flow ends the program, not only the case.
-    if (ended == cmQuit) EndModal(cmQuit);
+    if (ended == cmQuit && MayEnd()) EndModal(cmQuit);
   }
 }
 

@@ -35,6 +35,9 @@ struct AppOptions {
   void (*idleSave)() = nullptr;
   // The patient's name (CP850) for the profile title.
   std::string (*patientName)() = nullptr;
+  // The last write before cmQuit ends the program (not asked when a signal ends it); false
+  // keeps the program running.
+  bool (*mayEnd)() = nullptr;
 };
 
 class TExpertApp : public TGroup {
@@ -92,6 +95,8 @@ class TExpertApp : public TGroup {
   int IdleMinute() const { return idleMinute_; }
 
  private:
+  // True when cmQuit may end the program (the mayEnd option, skipped at a signal).
+  bool MayEnd();
   void Resized();
   void TakeShutdownSignal();
 

@@ -1,8 +1,10 @@
 // The real lisdor in tmux with the shipped data: a case from F1 to the printed remedies and
 // back, stored at Alt-X and recalled after a restart; a case cut off by a signal is resumed
-// at the next start; a second lisdor in the same folder leaves the records to the first.
+// at the next start; a second lisdor in the same folder leaves the records to the first; a
+// store at the end that finds no room keeps the program running until it can be written.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +190,48 @@ TEST_F(CaseJourney, ASecondProgramInTheFolderLeavesTheRecordsToTheFirst) {
   const std::string records = test::ReadFile((dir_.path() / "Dossiers.Lsr").string());
   EXPECT_NE(records.find("DUPONT"), std::string::npos);
   EXPECT_EQ(records.find("MARTIN"), std::string::npos);
+}
+
+// A file-size limit set on the running program stands for a full disk: the store at Alt-X
+// fails, is told in words, and the program stays in the questionnaire; the second failure
+// asks whether to leave without the records; once there is room, Alt-X writes them.
+TEST_F(CaseJourney, AStoreAtTheEndWithoutRoomCanBeRetried) {
+  auto tmux = Start();
+  ASSERT_TRUE(tmux->WaitFor("F1 Début"));
+  const pid_t pid = static_cast<pid_t>(std::stol(WaitForFile("lisdor.pid")));
+  ASSERT_GT(pid, 1);
+  rlimit unlimited{};
+  ASSERT_EQ(prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+  const rlimit small{40000, unlimited.rlim_max};
+  ASSERT_EQ(prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+
+  OpenSymptomPage(*tmux, "dupont");
+  tmux->SendKeys("573");
+  usleep(200000);
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+  tmux->SendKeys("Enter");
+  ASSERT_TRUE(tmux->WaitFor("Le disque est trop plein."));
+  EXPECT_TRUE(ScreenHas(*tmux, "Les dossiers ne sont pas enregistrés."));
+  tmux->SendKeys("Escape");
+  // Back in the questionnaire, on the page the user left.
+  ASSERT_TRUE(tmux->WaitFor("Profil de : DUPONT"));
+  EXPECT_FALSE(ScreenHas(*tmux, "EXIT="));
+
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Le disque est trop plein."));
+  tmux->SendKeys("Escape");
+  ASSERT_TRUE(tmux->WaitFor("Quitter quand même ?"));
+  tmux->SendKeys("n");
+  usleep(300000);
+  ASSERT_TRUE(tmux->WaitFor("Profil de : DUPONT"));
+  EXPECT_FALSE(ScreenHas(*tmux, "EXIT="));
+
+  ASSERT_EQ(prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+  const std::string records = test::ReadFile((dir_.path() / "Dossiers.Lsr").string());
+  EXPECT_NE(records.find("DUPONT"), std::string::npos);
 }
 
 }  // namespace

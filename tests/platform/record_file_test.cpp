@@ -35,6 +35,7 @@ TEST(DosResult, ErrnoMapping) {
   EXPECT_EQ(DosResultFromErrno(EROFS), 19);
   EXPECT_EQ(DosResultFromErrno(ENOSPC), 101);
   EXPECT_EQ(DosResultFromErrno(EDQUOT), 101);
+  EXPECT_EQ(DosResultFromErrno(EFBIG), 101);
   EXPECT_EQ(DosResultFromErrno(EIO), 150 + EIO);
   EXPECT_EQ(DosResultFromErrno(1000), 255);
 }

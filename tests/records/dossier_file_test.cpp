@@ -523,7 +523,7 @@ TEST_F(FlushTest, EveryFailingStepKeepsACompleteFileAndRetries) {
     ClearFaults();
     EXPECT_TRUE(f_.recordsModified);
     ASSERT_EQ(log.messages.size(), 1u);
-    EXPECT_EQ(log.messages[0], FileErrorMessage(fault.code, fault.file));
+    EXPECT_EQ(log.messages[0], WriteFailedMessage(fault.code, fault.file));
     const std::string lsr = ReadFile("Dossiers.Lsr");
     const std::string bak = ReadFile("Dossiers.Bak");
     EXPECT_TRUE(lsr == before_ || bak == before_);
@@ -555,12 +555,25 @@ TEST_F(FlushTest, FailuresMovingTheBackupAwayDoNotStopTheWrite) {
   }
 }
 
+// A failed rewrite is told in words where the code has them, by its number otherwise.
+TEST(WriteFailedMessage, WordsForTheKnownCauses) {
+  const std::string notWritten = Utf8ToCp850("\x03Les dossiers ne sont pas enregistrés.");
+  EXPECT_EQ(WriteFailedMessage(101, "Dossiers.New").text,
+            Utf8ToCp850("\x03Le disque est trop plein.\r") + notWritten);
+  EXPECT_EQ(WriteFailedMessage(19, "Dossiers.New").text,
+            Utf8ToCp850("\x03La disquette est protégée en écriture.\r") + notWritten);
+  EXPECT_EQ(WriteFailedMessage(5, "Dossiers.Lsr").text,
+            Utf8ToCp850("\x03Le fichier Dossiers.Lsr est protégé en écriture.\r") + notWritten);
+  EXPECT_EQ(WriteFailedMessage(101, "Dossiers.New").flags, kErrorEscBox);
+  EXPECT_EQ(WriteFailedMessage(29, "Dossiers.New"), FileErrorMessage(29, "Dossiers.New"));
+}
+
 TEST_F(FlushTest, ReadOnlyNewFileIsRefusedAndKept) {
   WriteFile("Dossiers.New", "kept");
   chmod("Dossiers.New", 0444);
   test::MessageLog log;
   EXPECT_EQ(FlushDossierFile(f_, log.Hooks()), kDosAccessDenied);
-  EXPECT_EQ(log.messages, std::vector<RecordMessage>{FileErrorMessage(5, "Dossiers.New")});
+  EXPECT_EQ(log.messages, std::vector<RecordMessage>{WriteFailedMessage(5, "Dossiers.New")});
   EXPECT_TRUE(f_.recordsModified);
   EXPECT_TRUE(ReadFile("Dossiers.Lsr") == before_);
   EXPECT_TRUE(ReadFile("Dossiers.New") == "kept");

@@ -6,6 +6,8 @@
 
 #include "platform/clock.h"
 #include "platform/cp850.h"
+#include "platform/dos_result.h"
+#include "platform/fault_injection.h"
 #include "records_fixture.h"
 #include "support/date_time.h"
 #include "support/temp_folder.h"
@@ -301,6 +303,66 @@ TEST_F(WorkingCaseTest, SaveCaseStoresAndWrites) {
   EXPECT_EQ(next.Count(), 1);
   EXPECT_EQ(next.image->Answers(1)[3], 5);
   EXPECT_FALSE(WorkingCaseExists(next));
+}
+
+// One step of the way out: whether the write fails, the user's answer if asked, and what
+// is expected: the question asked or not, and whether the program may end.
+struct EndStep {
+  bool writeFails;
+  bool answer;
+  bool asked;
+  bool mayEnd;
+};
+
+// The write before the end: a failure keeps the program running, the second in a row asks
+// once whether to leave anyway, a success starts the count again; once the user chose to
+// leave nothing more is written or asked.
+TEST(WriteBeforeEnd, KeepsTheProgramUntilWrittenOrLeftKnowingly) {
+  struct Run {
+    const char* label;
+    std::vector<EndStep> steps;
+  };
+  const std::vector<Run> runs = {
+      {"written at once", {{false, false, false, true}}},
+      {"written at the second try", {{true, false, false, false}, {false, false, false, true}}},
+      {"left knowingly",
+       {{true, false, false, false}, {true, true, true, true}, {true, false, false, true}}},
+      {"asked again after no",
+       {{true, false, false, false}, {true, false, true, false}, {true, true, true, true}}},
+      {"a success in between",
+       {{true, false, false, false}, {false, false, false, true}, {true, false, false, false}}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.label);
+    test::TempFolder folder;
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, {}), 0);
+    const std::string before = test::ReadFile("Dossiers.Lsr");
+    for (size_t i = 0; i < run.steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const EndStep& step = run.steps[i];
+      f.image->SetFirstNameChar(0, static_cast<char>('A' + i));
+      f.recordsModified = true;
+      if (step.writeFails) InjectFault(FileOp::Write, kDosDiskFull);
+      test::MessageLog log;
+      bool asked = false;
+      const bool mayEnd = WriteBeforeEnd(f, log.Hooks(), [&] {
+        asked = true;
+        return step.answer;
+      });
+      ClearFaults();
+      EXPECT_EQ(asked, step.asked);
+      EXPECT_EQ(mayEnd, step.mayEnd);
+      const bool written = !step.writeFails && !f.leftUnwritten;
+      EXPECT_EQ(f.recordsModified, !written);
+      // A failed write is told once, in words; after leaving nothing is tried.
+      const bool tried = !(i > 0 && run.steps[i - 1].asked && run.steps[i - 1].answer);
+      EXPECT_EQ(log.messages.size(), step.writeFails && tried ? 1u : 0u);
+      if (written) {
+        EXPECT_NE(test::ReadFile("Dossiers.Lsr"), before);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ int RunCase() {
     }
     // A list or the questionnaire may have been left by Alt-X.
     if (ShutdownRequested()) command = cmQuit;
+    // Records not written keep the program on the profile screen: the write can be retried.
+    if (command == cmQuit && !ShutdownRequested() && !WriteRecordsBeforeEnd()) command = 0;
   } while (command != cmQuit && command != cmCancel);
 
   delete screen;

@@ -82,29 +82,40 @@ uint16_t RunLevel(uint16_t context, int page, Make make, Prepare prepare, Again 
 int RunChapters() {
   const Questionnaire& q = TheQuestionnaire();
   NavigationState& nav = TheCase().nav;
-  nav.currentChapter = 1;
-  nav.currentSubChapter = 0;
-  nav.currentSymptom = 0;
-  // A symptom to show at once (a restored case) opens its chapter and sub-chapter.
-  nav.pendingSubChapter = 0;
-  nav.pendingChapter = 0;
-  if (nav.pendingSymptom != 0 && !ReachableSymptom(q, nav.pendingSymptom)) nav.pendingSymptom = 0;
-  if (nav.pendingSymptom != 0) {
-    RequestSymptomPage(q, nav, q.symptoms[nav.pendingSymptom].item, nav.pendingSymptom);
-  }
   const QuestionPage& page = q.pages[2];
-  const uint16_t command = RunLevel(
-      hcCaseStep1, 2, [] { return new TChapterWindow(2, hcCaseStep1); },
-      [&](TChapterWindow& w) {
-        if (TakePending(nav.pendingChapter, nav.currentChapter, page.firstItem, page.lastItem)) {
-          w.view->DrawView();
-        }
-        if (nav.pendingSubChapter != 0) App().PutEvent(TEvent::Command(cmOK));
-      },
-      [&] { return nav.currentChapter != 0; });
-  if (EndsAllLevels(command)) nav.currentChapter = 0;
-  TextToProfile(TheCase());
-  if (TheQuestionnaireHooks().storeCase) TheQuestionnaireHooks().storeCase();
+  uint16_t command = 0;
+  for (;;) {
+    nav.currentChapter = 1;
+    nav.currentSubChapter = 0;
+    nav.currentSymptom = 0;
+    nav.lastSymptom = 0;
+    // A symptom to show at once (a restored case) opens its chapter and sub-chapter.
+    nav.pendingSubChapter = 0;
+    nav.pendingChapter = 0;
+    if (nav.pendingSymptom != 0 && !ReachableSymptom(q, nav.pendingSymptom)) {
+      nav.pendingSymptom = 0;
+    }
+    if (nav.pendingSymptom != 0) {
+      RequestSymptomPage(q, nav, q.symptoms[nav.pendingSymptom].item, nav.pendingSymptom);
+    }
+    command = RunLevel(
+        hcCaseStep1, 2, [] { return new TChapterWindow(2, hcCaseStep1); },
+        [&](TChapterWindow& w) {
+          if (TakePending(nav.pendingChapter, nav.currentChapter, page.firstItem, page.lastItem)) {
+            w.view->DrawView();
+          }
+          if (nav.pendingSubChapter != 0) App().PutEvent(TEvent::Command(cmOK));
+        },
+        [&] { return nav.currentChapter != 0; });
+    if (EndsAllLevels(command)) nav.currentChapter = 0;
+    TextToProfile(TheCase());
+    const auto store = TheQuestionnaireHooks().storeCase;
+    const bool ending = command == cmQuit && !ShutdownRequested();
+    if (store == nullptr || store(ending) || !ending) break;
+    // The records could not be written as the program ends: back to the symptom the user
+    // was on, so that the store can be retried.
+    nav.pendingSymptom = nav.lastSymptom;
+  }
   return command == cmCancel ? 0 : command;
 }
 
@@ -145,7 +156,10 @@ int RunSymptomPage() {
         w.answers->DrawView();
       },
       [&] { return nav.currentSymptom != 0 && nav.pendingSubChapter == 0; });
-  if (EndsAllLevels(command)) nav.currentSymptom = 0;
+  if (EndsAllLevels(command)) {
+    nav.lastSymptom = nav.currentSymptom;
+    nav.currentSymptom = 0;
+  }
   return command == cmCancel && nav.currentSymptom == 0 ? 0 : command;
 }
 

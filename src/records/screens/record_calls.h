@@ -21,12 +21,17 @@ uint16_t ChooseMmhRecord(PatientName& name, CaseProfile& answers);
 
 // Stores the open record, if there is one: captures the current case, asks the name to store
 // it under ("Ranger ce dossier"), then writes the records file. Called when the questionnaire
-// closes, after TextToProfile. While the program is ending it only keeps the case in the
-// working record and writes the file, asking nothing. Nothing while the records are
-// unavailable.
-void SaveCase();
+// closes, after TextToProfile; ending tells that it closes because the user ends the
+// program, and the write is then WriteRecordsBeforeEnd's. While a signal ends the program it
+// only keeps the case in the working record and writes the file, asking nothing. Nothing
+// while the records are unavailable. False when the program must not end yet.
+bool SaveCase(bool ending);
 // Writes the records file when it has changes not yet on disk.
 void WritePendingRecords();
+// The write before the program ends on the user's command: true when it may end. A failed
+// write is told in words and keeps the program running where the user was; at the second
+// failure in a row the user is asked whether to end without the records written.
+bool WriteRecordsBeforeEnd();
 // The idle save of the working case (the application's two-minute rule), once at a time.
 void PeriodicSave();
 // Captures the working case and writes the records file, showing nothing: the save when a

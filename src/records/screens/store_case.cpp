@@ -63,18 +63,28 @@ void StoreWorkingCase() {
 
 }  // namespace
 
-void SaveCase() {
+bool SaveCase(bool ending) {
   InstallRecordScreens();
   DossierFile& f = TheDossiers();
-  if (!f.recordsAvailable) return;
+  if (!f.recordsAvailable) return true;
   CaptureWorkingCase(f, TheCase(), TheQuestionnaire());
   if (!ShutdownRequested()) StoreWorkingCase();
+  if (ending) return WriteRecordsBeforeEnd();
   FlushDossierFile(f, TheRecordHooks());
+  return true;
 }
 
 void WritePendingRecords() {
   InstallRecordScreens();
   FlushDossierFile(TheDossiers(), TheRecordHooks());
+}
+
+bool WriteRecordsBeforeEnd() {
+  InstallRecordScreens();
+  return WriteBeforeEnd(TheDossiers(), TheRecordHooks(), [] {
+    const RecordMessage question = LeaveUnwrittenQuestion();
+    return MessageBox(question.text, {}, question.flags) == cmYes;
+  });
 }
 
 }  // namespace lisdor

@@ -49,7 +49,7 @@ TEST_F(StoreCaseScreen, NameBoxStoresTheCaseInItsPlace) {
       EXPECT_TRUE(ui.ScreenHas("sous le nom :"));
       EXPECT_TRUE(ui.ScreenHas("MARTIN.............."));
     }).Keys({kbEnter});
-  ui.Run([] { SaveCase(); });
+  ui.Run([] { SaveCase(false); });
   DossierFile f = Reopened();
   ASSERT_EQ(f.Count(), 4);
   EXPECT_EQ(test::NameText(f.image->Name(3)), "MARTIN..............");
@@ -70,7 +70,7 @@ TEST_F(StoreCaseScreen, ExistingNameIsReplacedAfterConfirmation) {
         EXPECT_EQ(ui.app().HelpCtx(), hcConfirm);
       })
       .Keys({kbEnter});
-  ui.Run([] { SaveCase(); });
+  ui.Run([] { SaveCase(false); });
   DossierFile f = Reopened();
   ASSERT_EQ(f.Count(), 2);
   EXPECT_EQ(f.image->Answers(2)[7], 3);
@@ -86,7 +86,7 @@ TEST_F(StoreCaseScreen, RefusedReplacementAsksAgainAndCancelEmptiesTheWorkingCas
         EXPECT_FALSE(ui.ScreenHas("Un dossier existe"));
       })
       .Keys({kbEsc});
-  ui.Run([] { SaveCase(); });
+  ui.Run([] { SaveCase(false); });
   DossierFile f = Reopened();
   EXPECT_EQ(f.Count(), 2);
   EXPECT_EQ(f.image->Answers(2)[7], kNotAnswered);
@@ -96,7 +96,7 @@ TEST_F(StoreCaseScreen, RefusedReplacementAsksAgainAndCancelEmptiesTheWorkingCas
 TEST_F(StoreCaseScreen, EndingTheProgramDuringTheQuestionKeepsTheWorkingCase) {
   test::OpenDossiers({"ARNAUD"});
   test::UiHarness ui;  // the script ends while the name box is up
-  ui.Run([] { SaveCase(); });
+  ui.Run([] { SaveCase(false); });
   DossierFile f = Reopened();
   EXPECT_EQ(f.Count(), 1);
   ASSERT_TRUE(WorkingCaseExists(f));
@@ -125,8 +125,8 @@ TEST_F(StoreCaseScreen, FailedWriteShowsTheFileAndKeepsTheRecords) {
   std::string before;
   ui.Check([&] {
       EXPECT_TRUE(ui.ScreenHas("Erreur"));
-      EXPECT_TRUE(ui.ScreenHas("Erreur No101"));
-      EXPECT_TRUE(ui.ScreenHas("sur le fichier \"Dossiers.New\""));
+      EXPECT_TRUE(ui.ScreenHas("Le disque est trop plein."));
+      EXPECT_TRUE(ui.ScreenHas("Les dossiers ne sont pas enregistrés."));
     }).Keys({kbEsc});
   ui.Run([&] {
     before = test::ReadFile("Dossiers.Lsr");
