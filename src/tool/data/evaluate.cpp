@@ -13,24 +13,13 @@
 #include "tool/data/evaluate_robust.h"
 #include "tool/data/guided_evaluation.h"
 #include "tool/data/near_copies.h"
+#include "tool/data/seeded_random.h"
 #include "tool/data/source_text.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::data {
 
 namespace {
-
-// splitmix64: a small generator whose sequence is the same on every system.
-struct Random {
-  uint64_t state;
-  uint64_t Next() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-};
 
 constexpr uint64_t kDefaultSeed = 20000801;
 
@@ -65,7 +54,7 @@ std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
 }
 
 CaseProfile PerturbedCase(const CaseProfile& profile, uint64_t seed) {
-  Random random{seed};
+  SeededRandom random{seed};
   std::vector<int> answered;
   for (int s = 1; s <= kMaxSymptoms; ++s) {
     if (profile[s] != kNotAnswered) answered.push_back(s);

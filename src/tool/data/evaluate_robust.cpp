@@ -8,6 +8,7 @@
 #include "analysis/comparison.h"
 #include "analysis/profile_vector.h"
 #include "platform/cp850.h"
+#include "tool/data/seeded_random.h"
 
 namespace lisdor::data {
 
@@ -37,21 +38,14 @@ CaseProfile KeynoteCase(const CaseProfile& profile) {
 
 CaseProfile NoisyCase(const CaseProfile& profile, uint64_t seed) {
   CaseProfile c = PerturbedCase(profile, seed);
-  // splitmix64 again, on its own stream: the same on every system.
-  uint64_t state = seed ^ kNoiseStream;
-  auto next = [&state] {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  };
+  SeededRandom random{seed ^ kNoiseStream};
   std::vector<int> free;
   for (int s : kCommonComplaints) {
     if (profile[s] == kNotAnswered) free.push_back(s);
   }
   for (int added = 0; added < 3 && !free.empty(); ++added) {
-    const size_t pick = next() % free.size();
-    c[free[pick]] = static_cast<uint8_t>(3 + next() % 3);
+    const size_t pick = static_cast<size_t>(random.Below(static_cast<int>(free.size())));
+    c[free[pick]] = static_cast<uint8_t>(3 + random.Below(3));
     free.erase(free.begin() + static_cast<long>(pick));
   }
   return c;
