@@ -123,7 +123,7 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
       const double corr = dot / 1e8;
       if (corr > 0.80) {
         ++e.pairsAbove80;
-        e.closePairs.emplace_back(a, b);
+        e.closePairs.push_back({a, b, corr});
       }
       if (corr > e.closest) {
         e.closest = corr;
@@ -188,8 +188,8 @@ int RunEvaluate(const Args& args) {
         e.pairsAbove80, name(e.closestA).c_str(), name(e.closestB).c_str(), e.closest);
   }
   if (verbose) {
-    for (const auto& [a, b] : e.closePairs) {
-      std::printf("  %s et %s\n", name(a).c_str(), name(b).c_str());
+    for (const data::Evaluation::ClosePair& p : e.closePairs) {
+      std::printf("  %s et %s (%.2f)\n", name(p.a).c_str(), name(p.b).c_str(), p.correlation);
     }
   }
   const std::vector<data::NearCopy> copies = data::NearCopies(d.profiles);

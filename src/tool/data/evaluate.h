@@ -34,7 +34,11 @@ struct Evaluation {
   double closest = 0;
   int closestA = 0, closestB = 0;
   int pairsAbove80 = 0;
-  std::vector<std::pair<int, int>> closePairs;  // the pairs above 0.80
+  struct ClosePair {
+    int a = 0, b = 0;
+    double correlation = 0;
+  };
+  std::vector<ClosePair> closePairs;  // the pairs above 0.80
 };
 
 // The perturbed case of a profile: a random 70 % of its answered symptoms kept (rounded),
