@@ -2,13 +2,13 @@
 // any folder. --help and --version answer without a terminal.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
@@ -17,26 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output, and standard error when the command sends it there
-};
-
-Outcome Shell(const std::string& command) {
-  Outcome o;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return o;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) o.output.append(buf, n);
-  const int raw = pclose(p);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
-}
+using test::Outcome;
+using test::RunShell;
 
 std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+  return test::ShellQuote(s);
 }
 
 int Mode(const fs::path& p) {
@@ -51,8 +36,9 @@ class Installed : public ::testing::Test {
  protected:
   void SetUp() override {
     prefix_ = dir_.path() / "prefix";
-    const Outcome o = Shell(std::string(LISDOR_CMAKE) + " --install " + Quote(LISDOR_BINARY_DIR) +
-                            " --prefix " + Quote(prefix_.string()) + " 2>&1");
+    const Outcome o =
+        RunShell(std::string(LISDOR_CMAKE) + " --install " + Quote(LISDOR_BINARY_DIR) +
+                 " --prefix " + Quote(prefix_.string()) + " 2>&1");
     ASSERT_EQ(o.status, 0) << o.output;
   }
 
@@ -103,9 +89,9 @@ TEST_F(Installed, FromAnEmptyFolderItReachesTheWelcomeScreenInTheUsersOwnFolder)
 
   // lisdor-tool works in the same folder and says so.
   const Outcome tool =
-      Shell("cd " + Quote(start.string()) + " && env HOME=" + Quote(home.string()) +
-            " XDG_DATA_HOME= " + Quote((prefix_ / "bin" / "lisdor-tool").string()) +
-            " --verbose check 2>&1");
+      RunShell("cd " + Quote(start.string()) + " && env HOME=" + Quote(home.string()) +
+               " XDG_DATA_HOME= " + Quote((prefix_ / "bin" / "lisdor-tool").string()) +
+               " --verbose check 2>&1");
   EXPECT_EQ(tool.status, 0) << tool.output;
   EXPECT_NE(tool.output.find("dossier de travail « " + user.string() + " »"), std::string::npos)
       << tool.output;
@@ -124,8 +110,8 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutATerminal) {
   };
   for (const auto& c : cases) {
     // No terminal at all: no TERM, standard input and output not a terminal.
-    const Outcome o = Shell("env -u TERM " + std::string(LISDOR_BINARY_DIR) + "/lisdor " +
-                            c.arguments + " < /dev/null 2>/dev/null");
+    const Outcome o = RunShell("env -u TERM " + std::string(LISDOR_BINARY_DIR) + "/lisdor " +
+                               c.arguments + " < /dev/null 2>/dev/null");
     EXPECT_EQ(o.status, 0) << c.arguments;
     EXPECT_EQ(o.output.rfind(c.text, 0), 0u) << c.arguments << ": " << o.output;
   }
@@ -137,9 +123,9 @@ TEST(Package, TheDebHoldsTheSameFilesUnderUsrWithItsDependenciesAndPassesLintian
     GTEST_SKIP() << "dpkg-deb is not installed: the .deb is not checked";
   }
   test::TempFolder dir;
-  const Outcome made =
-      Shell(std::string(LISDOR_CPACK) + " -G DEB -B " + Quote(dir.path().string()) + " --config " +
-            Quote(std::string(LISDOR_BINARY_DIR) + "/CPackConfig.cmake") + " 2>&1");
+  const Outcome made = RunShell(
+      std::string(LISDOR_CPACK) + " -G DEB -B " + Quote(dir.path().string()) + " --config " +
+      Quote(std::string(LISDOR_BINARY_DIR) + "/CPackConfig.cmake") + " 2>&1");
   ASSERT_EQ(made.status, 0) << made.output;
   fs::path deb;
   for (const auto& e : fs::directory_iterator(dir.path())) {
@@ -147,8 +133,8 @@ TEST(Package, TheDebHoldsTheSameFilesUnderUsrWithItsDependenciesAndPassesLintian
   }
   ASSERT_FALSE(deb.empty()) << made.output;
 
-  const Outcome fields = Shell("dpkg-deb -f " + Quote(deb.string()) +
-                               " Package Depends Section Maintainer Description");
+  const Outcome fields = RunShell("dpkg-deb -f " + Quote(deb.string()) +
+                                  " Package Depends Section Maintainer Description");
   ASSERT_EQ(fields.status, 0);
   for (const char* field : {"Package: lisdor", "Depends: ", "libncursesw", "libc6",
                             "Section: ", "Maintainer: ", "Description: "}) {
@@ -158,7 +144,7 @@ TEST(Package, TheDebHoldsTheSameFilesUnderUsrWithItsDependenciesAndPassesLintian
   EXPECT_NE(fields.output.find("\n Lisdor is a full-screen terminal program"), std::string::npos)
       << fields.output;
 
-  const Outcome contents = Shell("dpkg-deb -c " + Quote(deb.string()));
+  const Outcome contents = RunShell("dpkg-deb -c " + Quote(deb.string()));
   ASSERT_EQ(contents.status, 0);
   std::vector<std::string> expected = {
       "./usr/bin/lisdor",
@@ -179,7 +165,7 @@ TEST(Package, TheDebHoldsTheSameFilesUnderUsrWithItsDependenciesAndPassesLintian
   if (std::system("lintian --version > /dev/null 2>&1") != 0) {
     GTEST_SKIP() << "lintian is not installed: the package's tags are not checked";
   }
-  const Outcome lint = Shell("lintian " + Quote(deb.string()) + " 2>&1");
+  const Outcome lint = RunShell("lintian " + Quote(deb.string()) + " 2>&1");
   EXPECT_EQ(lint.output.find("E: "), std::string::npos) << lint.output;
 }
 

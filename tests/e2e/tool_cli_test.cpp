@@ -11,28 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace lisdor {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
+using test::Outcome;
 
 // Standard error is read with standard output, before redirect (say " >/dev/full") applies.
 Outcome RunTool(const std::string& arguments, const std::string& redirect = "") {
-  const std::string command =
-      std::string(LISDOR_BINARY_DIR) + "/lisdor-tool " + arguments + " 2>&1" + redirect;
-  Outcome o;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return o;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) o.output.append(buf, n);
-  const int raw = pclose(p);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
+  return test::RunShell(std::string(LISDOR_BINARY_DIR) + "/lisdor-tool " + arguments + " 2>&1" +
+                        redirect);
 }
 
 // Runs lisdor-tool with its standard output on a pipe whose reading end is closed already;
