@@ -69,14 +69,15 @@ bool Newer(const struct stat& a, const struct stat& b) {
 // the next installed version, made later, is newer than it.
 bool CopyInto(const std::string& from, const struct stat& source, const std::string& folder,
               const std::string& target, std::string& error) {
-  const std::string temporary = folder + "/." + target + ".new";
+  // A name of its own, so that two programs seeding at once never share a half-written file.
+  std::string temporary = folder + "/." + target + ".XXXXXX";
   const std::string destination = folder + "/" + target;
   const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     error = "impossible de lire « " + from + " » : " + Reason(errno);
     return false;
   }
-  const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int out = mkostemp(temporary.data(), O_CLOEXEC);
   if (out < 0) {
     error = "impossible d'écrire « " + temporary + " » : " + Reason(errno);
     close(in);
