@@ -5,6 +5,8 @@
 #include "analysis/screens/profile_screen.h"
 #include "analysis_screen_fixture.h"
 #include "platform/cp850.h"
+#include "platform/dos_result.h"
+#include "platform/fault_injection.h"
 #include "records/dossier_file.h"
 #include "records/dossier_image.h"
 #include "shell/commands.h"
@@ -181,6 +183,46 @@ TEST_F(AnalysisScreens, AltXInAListEndsTheCaseFlowAndEscComesBack) {
     EXPECT_EQ(ui.app().HelpCtx(), hcWelcome);
     ReleaseData();
   }
+}
+
+// Alt-X with records not yet written: a failed write is told and the profile screen stays,
+// so that the write can be retried; the next Alt-X writes them and ends the flow.
+TEST_F(AnalysisScreens, AltXWithRecordsNotWrittenStaysUntilTheyAre) {
+  UiHarness ui;
+  LoadData(ui);
+  TheDossiers().image->SetName(kWorkingSlot, EmptyPatientName());
+  TheDossiers().recordsModified = true;
+  InjectFault(FileOp::Write, kDosDiskFull);
+  ui.Keys({kbAltX})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("Le disque est trop plein.")) << ui.Rows(0, 24); })
+      .Keys({kbEsc})
+      .Check([&] {
+        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+        EXPECT_TRUE(TheDossiers().recordsModified);
+      })
+      .Keys({kbAltX, kbEsc});  // the Esc is never read: the flow has ended
+  int result = -1;
+  ui.Run([&] { result = RunCase(); });
+  ClearFaults();
+  EXPECT_EQ(result, cmQuit);
+  EXPECT_FALSE(TheDossiers().recordsModified);
+  EXPECT_EQ(test::ReadFile("Dossiers.Lsr").substr(20, 20), std::string(20, '.'));
+}
+
+// The same on the welcome screen, where Alt-X ends the application itself.
+TEST_F(AnalysisScreens, AltXOnTheWelcomeScreenWaitsForTheRecordsToBeWritten) {
+  UiHarness ui;
+  LoadData(ui);
+  TheDossiers().recordsModified = true;
+  InjectFault(FileOp::Write, kDosDiskFull);
+  ui.Keys({kbAltX})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("Le disque est trop plein.")); })
+      .Keys({kbEsc})
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("F1 Début")); })
+      .Keys({kbAltX});
+  EXPECT_EQ(ui.RunApp(), cmQuit);
+  ClearFaults();
+  EXPECT_FALSE(TheDossiers().recordsModified);
 }
 
 TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
