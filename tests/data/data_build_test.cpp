@@ -143,9 +143,9 @@ TEST(SuppliedRemedies, EvaluationReachesItsAims) {
   EvaluationData d;
   ASSERT_EQ(LoadEvaluationData(folder.path().string(), d), "");
   const Evaluation e = Evaluate(d, 20000801);
-  EXPECT_GE(e.selfTop1 * 100, 95 * e.selfCases) << SummaryLine(e);
+  EXPECT_EQ(e.selfTop1, e.selfCases) << SummaryLine(e);  // every remedy first on its own picture
   EXPECT_GE(e.perturbedTop3 * 100, 80 * e.perturbedCases) << SummaryLine(e);
-  EXPECT_LT(e.tiesAtTop, 2.0) << SummaryLine(e);
+  EXPECT_LE(e.tiesAtTop, 1.1) << SummaryLine(e);
   const RobustEvaluation robust = EvaluateRobust(d, 20000801);
   EXPECT_GE(robust.keynotesTop1 * 100, 90 * robust.keynoteCases) << RobustLines(d, 20000801, true);
   EXPECT_GE(robust.noisyTop3 * 100, 90 * robust.noisyCases) << RobustLines(d, 20000801, true);
