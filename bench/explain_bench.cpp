@@ -4,7 +4,6 @@
 #include "analysis/comparison.h"
 #include "analysis/explain.h"
 #include "bench_data.h"
-#include "records/mmh_file.h"
 #include "tool/data_files.h"
 
 namespace lisdor {
@@ -18,20 +17,15 @@ bool DataLoaded() {
   return loaded;
 }
 
-void ProfileOf(int n, CaseProfile& answers) {
-  PatientName name;
-  GetMmhRecord(n, name, answers);
-}
-
 // A case with results: a remedy's whole profile. A thin one: its keynotes only, when they
 // are too few for a score, so that leads are sought.
 void BM_ExplainCase(benchmark::State& state) {
   if (!DataLoaded()) return state.SkipWithError("data files not sound");
   CaseProfile patient;
-  ProfileOf(42, patient);
+  MmhRemedyAnswers(42, patient);
   const RemedyMatches matches = CompareProfile(patient, TheRemedyData());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), ProfileOf));
+    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), MmhRemedyAnswers));
   }
 }
 BENCHMARK(BM_ExplainCase)->Unit(benchmark::kMicrosecond);
@@ -39,7 +33,7 @@ BENCHMARK(BM_ExplainCase)->Unit(benchmark::kMicrosecond);
 void BM_ExplainThinCase(benchmark::State& state) {
   if (!DataLoaded()) return state.SkipWithError("data files not sound");
   CaseProfile own;
-  ProfileOf(42, own);
+  MmhRemedyAnswers(42, own);
   CaseProfile patient;
   int kept = 0;
   for (int s = 1; s <= kMaxSymptoms && kept < 6; ++s) {
@@ -50,7 +44,7 @@ void BM_ExplainThinCase(benchmark::State& state) {
   }
   const RemedyMatches matches = CompareProfile(patient, TheRemedyData());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), ProfileOf));
+    benchmark::DoNotOptimize(ExplainCase(patient, matches, TheRemedyData(), MmhRemedyAnswers));
   }
 }
 BENCHMARK(BM_ExplainThinCase)->Unit(benchmark::kMicrosecond);

@@ -120,6 +120,9 @@ RemedyLoad LoadRemedyTable(RemedyData& data, int remedyCount, const RemedyAnswer
 // remedy, nothing is built or written: every vector stays empty, so no remedy matches.
 RemedyLoad LoadRemedyTable(RemedyData& data);
 
+// The answers of remedy n from the materia-medica file in memory.
+void MmhRemedyAnswers(int n, CaseProfile& answers);
+
 // Empties the table: remedyCount slots of empty vectors, none tagged.
 void ClearRemedyTable(RemedyData& data, int remedyCount);
 

@@ -12,10 +12,12 @@ RemedyLoad LoadRemedyTable(RemedyData& data) {
     data.remediesLoaded = false;
     return RemedyLoad::NotBuilt;
   }
-  return LoadRemedyTable(data, MmhCapacity(), [](int n, CaseProfile& answers) {
-    PatientName name;
-    GetMmhRecord(n, name, answers);
-  });
+  return LoadRemedyTable(data, MmhCapacity(), MmhRemedyAnswers);
+}
+
+void MmhRemedyAnswers(int n, CaseProfile& answers) {
+  PatientName name;
+  GetMmhRecord(n, name, answers);
 }
 
 }  // namespace lisdor

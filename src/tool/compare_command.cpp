@@ -111,7 +111,7 @@ CaseSummary CompareAnswers(const ProfileText& answers, CaseText& text) {
   return FillCaseText(c, TheQuestionnaire(), TheRemedyData(), MmhRemedyName, text);
 }
 
-int CompareBatch(std::istream& in, std::FILE* out) {
+int CompareBatch(std::istream& in, std::FILE* out, bool explain) {
   CaseText text;
   int status = 0;
   std::string line;
@@ -126,7 +126,11 @@ int CompareBatch(std::istream& in, std::FILE* out) {
       status = 2;
       continue;
     }
-    const std::string json = SummaryJson(CompareAnswers(*profile, text), MmhRemedyName) + "\n";
+    const CaseSummary summary = CompareAnswers(*profile, text);
+    const std::string json =
+        (explain ? ExplainedSummaryJson(summary, ExplainComparedCase(summary), MmhRemedyName)
+                 : SummaryJson(summary, MmhRemedyName)) +
+        "\n";
     std::fwrite(json.data(), 1, json.size(), out);
   }
   return status;
@@ -216,7 +220,7 @@ int RunCompare(const Args& args) {
 
   // The explanations take the plain path, one case after the other.
   const int status =
-      explain ? CompareBatchExplained(std::cin, stdout)
+      explain ? CompareBatch(std::cin, stdout, true)
               : CompareBatchParallel(stdin, stdout, jobs != 0 ? jobs : AvailableProcessors());
   if (StdinReadFailed()) {
     std::fprintf(stderr, "lisdor-tool compare : l'entrée standard ne peut pas être lue.\n");

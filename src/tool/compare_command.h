@@ -39,6 +39,7 @@ CaseSummary CompareAnswers(const ProfileText& answers, CaseText& text);
 
 // One answer string a line in, one JSON object a line out (an error object for a line that
 // is not an answer string). 0, or 2 when some line was refused.
-int CompareBatch(std::istream& in, std::FILE* out);
+// With explain, each object holds the explanation of its case as "explain".
+int CompareBatch(std::istream& in, std::FILE* out, bool explain = false);
 
 }  // namespace lisdor::tool

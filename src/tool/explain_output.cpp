@@ -5,8 +5,6 @@
 #include "analysis/remedy_data.h"
 #include "analysis/symptom_wording.h"
 #include "platform/cp850.h"
-#include "records/mmh_file.h"
-#include "tool/batch_json.h"
 #include "tool/compare_command.h"
 
 namespace lisdor::tool {
@@ -53,13 +51,8 @@ std::string GradesJson(const std::vector<SymptomGrades>& rows) {
 }  // namespace
 
 Explanation ExplainComparedCase(const CaseSummary& summary) {
-  return ExplainCase(
-      TheCase().profile, summary.matches, TheRemedyData(),
-      [](int n, CaseProfile& answers) {
-        PatientName name;
-        GetMmhRecord(n, name, answers);
-      },
-      TheQuestionnaire().symptomCount);
+  return ExplainCase(TheCase().profile, summary.matches, TheRemedyData(), MmhRemedyAnswers,
+                     TheQuestionnaire().symptomCount);
 }
 
 std::string ExplanationText(const Explanation& e, const Questionnaire& q,
@@ -125,29 +118,6 @@ std::string ExplainedOutput(const CaseSummary& summary, const CaseText& text, bo
   const Explanation e = ExplainComparedCase(summary);
   if (json) return ExplainedSummaryJson(summary, e, MmhRemedyName) + "\n";
   return CaseTextLines(text) + "\n" + ExplanationText(e, TheQuestionnaire(), MmhRemedyName);
-}
-
-int CompareBatchExplained(std::istream& in, std::FILE* out) {
-  CaseText text;
-  int status = 0;
-  std::string line;
-  long number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::optional<ProfileText> profile = ParseAnswers(line);
-    if (!profile) {
-      std::fputs(RefusedLineMessage(number, line).c_str(), stderr);
-      std::fputs(kRefusedLineJson, out);
-      status = 2;
-      continue;
-    }
-    const CaseSummary summary = CompareAnswers(*profile, text);
-    const std::string json =
-        ExplainedSummaryJson(summary, ExplainComparedCase(summary), MmhRemedyName) + "\n";
-    std::fwrite(json.data(), 1, json.size(), out);
-  }
-  return status;
 }
 
 }  // namespace lisdor::tool

@@ -34,7 +34,4 @@ std::string ExplainedSummaryJson(const CaseSummary& summary, const Explanation& 
 // text, or the JSON line with its explanation.
 std::string ExplainedOutput(const CaseSummary& summary, const CaseText& text, bool json);
 
-// compare --batch --explain: as the batch, each line's object with its explanation.
-int CompareBatchExplained(std::istream& in, std::FILE* out);
-
 }  // namespace lisdor::tool

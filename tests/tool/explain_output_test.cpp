@@ -120,7 +120,7 @@ TEST_F(ExplainOnDataFolder, BatchExplainGivesOneObjectALineWithItsExplanation) {
   std::istringstream in(a + "\nbad\n");
   std::FILE* out = std::tmpfile();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(CompareBatchExplained(in, out), 2);
+  EXPECT_EQ(CompareBatch(in, out, true), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ligne 2"), std::string::npos);
   std::rewind(out);
   std::string got;

@@ -7,7 +7,6 @@
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
-#include "records/mmh_file.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -22,11 +21,6 @@ namespace {
 const TRect kWindowBounds(0, 0, 80, 23);
 constexpr int kInteriorWidth = 78;
 constexpr int kListRows = 20;
-
-void MmhAnswers(int n, CaseProfile& answers) {
-  PatientName name;
-  GetMmhRecord(n, name, answers);
-}
 
 }  // namespace
 
@@ -105,8 +99,8 @@ int RunDifferential() {
   CaseState& c = TheCase();
   const RemedyData& data = TheRemedyData();
   // The comparison is made again on the unchanged profile: the same matches as the summary's.
-  const Explanation e =
-      ExplainCase(c.profile, CompareProfile(c.profile, data), data, MmhAnswers, q.symptomCount);
+  const Explanation e = ExplainCase(c.profile, CompareProfile(c.profile, data), data,
+                                    MmhRemedyAnswers, q.symptomCount);
   const DifferentialRows rows =
       BuildDifferentialRows(e, c.profile, q, MmhRemedyName, kInteriorWidth);
 
