@@ -1,7 +1,8 @@
 // The real lisdor in tmux with the shipped data: a case from F1 to the printed remedies and
 // back, stored at Alt-X and recalled after a restart; a case cut off by a signal is resumed
-// at the next start; a second lisdor in the same folder leaves the records to the first; a
-// store at the end that finds no room keeps the program running until it can be written.
+// at the next start, on its page; a second lisdor in the same folder leaves the records to
+// the first; a store at the end that finds no room keeps the program running until it can be
+// written.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -134,20 +135,24 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
 }
 
 TEST_F(CaseJourney, ACaseCutOffBySignalIsResumedAtTheNextStart) {
+  std::string page;
   {
     auto tmux = Start();
     OpenSymptomPage(*tmux, "martin");
     tmux->SendKeys("4");
     usleep(300000);
+    page = tmux->Capture().at(2);  // the symptom page's title
+    ASSERT_NE(page.find("Page "), std::string::npos) << page;
     const pid_t pid = static_cast<pid_t>(std::stol(WaitForFile("lisdor.pid")));
     ASSERT_GT(pid, 1);
     kill(pid, SIGTERM);
     ASSERT_TRUE(tmux->WaitFor("EXIT="));
   }
   auto tmux = Start();
-  // Straight into the questionnaire of the resumed case, not the welcome screen.
+  // Straight into the questionnaire of the resumed case, at the page where it was left.
   ASSERT_TRUE(tmux->WaitFor("Profil de : MARTIN"));
   EXPECT_FALSE(ScreenHas(*tmux, "LE NOM DU LOGICIEL."));
+  EXPECT_TRUE(tmux->WaitFor(page)) << page;
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
   tmux->SendKeys("Escape");
