@@ -1,5 +1,6 @@
 #include "analysis/comparison.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -23,40 +24,38 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
   PositiveScores& listedPositive = positive != nullptr ? *positive : unused;
   listedPositive.count = 0;
   const RemedyLanes& lanes = remedies.lanes;
+  // The dots, and a bit for each one that can give a score above 0: most give 0.
   alignas(64) std::array<int32_t, kLaneSlots> dots;
-  lanes.Dots(patient, dots.data());
+  std::array<uint16_t, kLaneGroups> above;
+  lanes.Dots(patient, static_cast<int32_t>(ScoreSteps::kLow), dots.data(), above.data());
   // A 32-bit dot is exact when the squares of the two vectors multiply to at most
-  // (2^31 - 1)^2: no partial sum can then go beyond 2^31 - 1 (Cauchy-Schwarz).
+  // (2^31 - 1)^2: no partial sum can then go beyond 2^31 - 1 (Cauchy-Schwarz). The others
+  // are worked out wide.
   constexpr uint64_t kLargest = uint64_t{0x7FFFFFFF} * 0x7FFFFFFF;
   const uint64_t own = SquareSum(patient);
   const uint64_t limit = own == 0 ? std::numeric_limits<uint64_t>::max() : kLargest / own;
   const bool someWide = lanes.mostSquares > limit;
   if (someWide) {
     for (int i = 1; i <= count; ++i) {
-      if (lanes.squares[i] > limit) dots[i - 1] = std::numeric_limits<int32_t>::max();
+      if (lanes.squares[i] > limit) above[(i - 1) / kLaneWidth] |= 1u << ((i - 1) % kLaneWidth);
     }
   }
-  // The remedies whose dot can give a score above 0 (or must be worked out wide), listed
-  // without a branch: most give 0.
-  std::array<int16_t, kRemedySlots> listed;
-  int n = 0;
-  for (int i = 0; i < count; ++i) {
-    listed[n] = static_cast<int16_t>(i);
-    n += dots[i] >= ScoreSteps::kLow ? 1 : 0;
-  }
   const ScoreSteps& steps = ScoreSteps::Get();
-  for (int c = 0; c < n; ++c) {
-    const int i = listed[c];
-    const int16_t rn = lanes.n[i + 1];
-    const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
-    if (k == 0) continue;
-    const int64_t dot = someWide && lanes.squares[i + 1] > limit
-                            ? WideDot(patient, remedies.Vector(i + 1))
-                            : dots[i];
-    z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                             : ScoreByFormula(k, dot));
-    listedPositive.remedy[listedPositive.count] = static_cast<int16_t>(i + 1);
-    listedPositive.count += z[i] != 0 ? 1 : 0;
+  for (int g = 0; g < kLaneGroups; ++g) {
+    for (unsigned bits = above[g]; bits != 0; bits &= bits - 1) {
+      const int i = g * kLaneWidth + std::countr_zero(bits);  // slot i + 1
+      if (i >= count) break;
+      const int16_t rn = lanes.n[i + 1];
+      const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
+      if (k == 0) continue;
+      const int64_t dot = someWide && lanes.squares[i + 1] > limit
+                              ? WideDot(patient, remedies.Vector(i + 1))
+                              : dots[i];
+      z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
+                                                               : ScoreByFormula(k, dot));
+      listedPositive.remedy[listedPositive.count] = static_cast<int16_t>(i + 1);
+      listedPositive.count += z[i] != 0 ? 1 : 0;
+    }
   }
   return z;
 }

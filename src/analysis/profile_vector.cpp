@@ -70,6 +70,7 @@ ProfileVector Finish(Rounded v, int answered) {
 
   ProfileVector out;
   out.words[0] = static_cast<int16_t>(answered >= kMaxUsableAnswers ? kMaxUsableAnswers : answered);
+#pragma omp simd
   for (int k = 1; k <= kDimensions; ++k) {
     out.words[k] = static_cast<int16_t>(RoundHalfAway(static_cast<double>(v[k]) * 10000.0 / length));
   }
@@ -104,15 +105,14 @@ ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const Passag
 
 ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage) {
   if (!passage.fixed.Ready()) return MakeProfileVectorInDouble(answers, passage);
-  const AnswerCounts counts = CountAnswers(answers);
-  const int largest = counts.largest;
   Rounded v{};
-  uint64_t doubtful = passage.fixed.RoundedSums(answers, largest, v);
+  int largest = 0, answered = 0;
+  uint64_t doubtful = passage.fixed.RoundedSums(answers, v, largest, answered);
   // A sum too close to a rounding boundary for the fixed point is made in double.
-  for (int k = 1; doubtful != 0; ++k, doubtful >>= 1) {
-    if (doubtful & 2) v[k] = std::llround(ComponentSum(answers, largest, passage, k));
+  for (int k = 1; k <= kDimensions; ++k) {
+    if ((doubtful >> k) & 1) v[k] = std::llround(ComponentSum(answers, largest, passage, k));
   }
-  return Finish(v, counts.answered);
+  return Finish(v, answered);
 }
 
 }  // namespace lisdor

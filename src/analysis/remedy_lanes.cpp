@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#if defined(__x86_64__)
+#if LISDOR_X86_KERNELS
 #include <immintrin.h>
 #endif
 
@@ -19,7 +19,8 @@ int32_t PatientPair(const ProfileVector& patient, int p) {
   return static_cast<int32_t>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
 }
 
-void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) {
+void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast, int32_t* dots,
+               uint16_t* above) {
   for (int g = 0; g < kLaneGroups; ++g) {
     uint32_t acc[kLaneWidth] = {};
     for (int p = 0; p < kLanePairs; ++p) {
@@ -28,20 +29,29 @@ void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) 
       const int16_t* row = &pairs[(g * kLanePairs + p) * kLaneWidth * 2];
       // Wrapping sums: a slot beyond the bound gets a wrong dot here, never undefined code,
       // and the caller takes the wide sum for it.
+#pragma omp simd
       for (int l = 0; l < kLaneWidth; ++l) {
         acc[l] += static_cast<uint32_t>(a * row[2 * l]) + static_cast<uint32_t>(b * row[2 * l + 1]);
       }
     }
-    for (int l = 0; l < kLaneWidth; ++l) dots[g * kLaneWidth + l] = static_cast<int32_t>(acc[l]);
+    unsigned mask = 0;
+    for (int l = 0; l < kLaneWidth; ++l) {
+      dots[g * kLaneWidth + l] = static_cast<int32_t>(acc[l]);
+      mask |= (static_cast<int32_t>(acc[l]) >= atLeast ? 1u : 0u) << l;
+    }
+    above[g] = static_cast<uint16_t>(mask);
   }
 }
 
-#if defined(__x86_64__)
+#if LISDOR_X86_KERNELS
 
-void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) {
+void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast, int32_t* dots,
+              uint16_t* above) {
+  const __m128i below = _mm_set1_epi32(atLeast - 1);
   __m128i pp[kLanePairs];
   for (int p = 0; p < kLanePairs; ++p) pp[p] = _mm_set1_epi32(PatientPair(patient, p));
   for (int g = 0; g < kLaneGroups; ++g) {
+    unsigned mask = 0;
     for (int q = 0; q < 4; ++q) {
       __m128i acc = _mm_setzero_si128();
       for (int p = 0; p < kLanePairs; ++p) {
@@ -50,12 +60,16 @@ void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t* dots) {
         acc = _mm_add_epi32(acc, _mm_madd_epi16(pp[p], _mm_load_si128(row)));
       }
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dots + g * kLaneWidth + 4 * q), acc);
+      const int bits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(acc, below)));
+      mask |= static_cast<unsigned>(bits) << (4 * q);
     }
+    above[g] = static_cast<uint16_t>(mask);
   }
 }
 
 __attribute__((target("avx2"))) void Avx2Dots(const Pairs& pairs, const ProfileVector& patient,
-                                              int32_t* dots) {
+                                              int32_t atLeast, int32_t* dots, uint16_t* above) {
+  const __m256i below = _mm256_set1_epi32(atLeast - 1);
   __m256i pairsOfPatient[kLanePairs];
   for (int p = 0; p < kLanePairs; ++p) pairsOfPatient[p] = _mm256_set1_epi32(PatientPair(patient, p));
   for (int g = 0; g < kLaneGroups; ++g) {
@@ -70,12 +84,17 @@ __attribute__((target("avx2"))) void Avx2Dots(const Pairs& pairs, const ProfileV
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth), acc0);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth + 8), acc1);
+    const int low = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(acc0, below)));
+    const int high = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(acc1, below)));
+    above[g] = static_cast<uint16_t>(static_cast<unsigned>(low) | (static_cast<unsigned>(high) << 8));
   }
 }
 
 __attribute__((target("avx512f,avx512bw"))) void Avx512Dots(const Pairs& pairs,
                                                             const ProfileVector& patient,
-                                                            int32_t* dots) {
+                                                            int32_t atLeast, int32_t* dots,
+                                                            uint16_t* above) {
+  const __m512i least = _mm512_set1_epi32(atLeast);
   __m512i pp[kLanePairs];
   for (int p = 0; p < kLanePairs; ++p) pp[p] = _mm512_set1_epi32(PatientPair(patient, p));
   for (int g = 0; g < kLaneGroups; ++g) {
@@ -85,6 +104,7 @@ __attribute__((target("avx512f,avx512bw"))) void Avx512Dots(const Pairs& pairs,
       acc = _mm512_add_epi32(acc, _mm512_madd_epi16(pp[p], row));
     }
     _mm512_storeu_si512(dots + g * kLaneWidth, acc);
+    above[g] = _mm512_cmpge_epi32_mask(acc, least);
   }
 }
 
@@ -103,7 +123,7 @@ const char* DotKernelName(DotKernel k) {
 }
 
 bool Supports(DotKernel k) {
-#if defined(__x86_64__)
+#if LISDOR_X86_KERNELS
   __builtin_cpu_init();  // also when called before the constructors of the program ran
   switch (k) {
     case DotKernel::Avx512:
@@ -154,15 +174,16 @@ void RemedyLanes::Set(int slot, const ProfileVector& v) {
   if (squares[slot] > mostSquares) mostSquares = squares[slot];
 }
 
-void RemedyLanes::Dots(const ProfileVector& patient, int32_t* dots, DotKernel kernel) const {
+void RemedyLanes::Dots(const ProfileVector& patient, int32_t atLeast, int32_t* dots,
+                       uint16_t* above, DotKernel kernel) const {
   if (!Supports(kernel)) kernel = DotKernel::Plain;
   switch (kernel) {
-#if defined(__x86_64__)
-    case DotKernel::Avx512: return Avx512Dots(pairs, patient, dots);
-    case DotKernel::Avx2: return Avx2Dots(pairs, patient, dots);
-    case DotKernel::Sse2: return Sse2Dots(pairs, patient, dots);
+#if LISDOR_X86_KERNELS
+    case DotKernel::Avx512: return Avx512Dots(pairs, patient, atLeast, dots, above);
+    case DotKernel::Avx2: return Avx2Dots(pairs, patient, atLeast, dots, above);
+    case DotKernel::Sse2: return Sse2Dots(pairs, patient, atLeast, dots, above);
 #endif
-    default: return PlainDots(pairs, patient, dots);
+    default: return PlainDots(pairs, patient, atLeast, dots, above);
   }
 }
 

@@ -9,6 +9,14 @@
 
 #include "analysis/profile_vector.h"
 
+// The x86-64 kernels are built there unless LISDOR_PLAIN_ONLY is defined (which builds the
+// portable code alone, as on other processors).
+#if defined(__x86_64__) && !defined(LISDOR_PLAIN_ONLY)
+#define LISDOR_X86_KERNELS 1
+#else
+#define LISDOR_X86_KERNELS 0
+#endif
+
 namespace lisdor {
 
 inline constexpr int kLaneSlots = 400;  // the slots of the remedy table
@@ -41,8 +49,8 @@ struct RemedyLanes {
   // dots[i - 1] = the dot product of the patient's components with slot i's, for all 400
   // slots, in 32-bit sums: exact for a slot whose squares times the patient's are at most
   // (2^31 - 1)^2 (any partial sum is then bounded too); the caller takes the wide sum for the
-  // others.
-  void Dots(const ProfileVector& patient, int32_t* dots,
+  // others. Bit l of above[g] tells whether the dot of slot 16 g + l + 1 is atLeast or more.
+  void Dots(const ProfileVector& patient, int32_t atLeast, int32_t* dots, uint16_t* above,
             DotKernel kernel = ActiveDotKernel()) const;
 };
 

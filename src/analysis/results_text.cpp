@@ -1,7 +1,7 @@
 #include "analysis/results_text.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "platform/cp850.h"
 
@@ -9,11 +9,21 @@ namespace lisdor {
 
 namespace {
 
+// n right-aligned in two characters (or more when it needs them), as "%2ld" writes it.
+void AppendWidthTwo(std::string& out, long n) {
+  if (n >= 0 && n < 100) {
+    out += n < 10 ? ' ' : static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+  } else {
+    out += std::to_string(n);
+  }
+}
+
 // The number form of the uncertainty: "    ( " + round(p) in 2 characters + " %)".
 std::string RoundedUncertainty(double chance) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "    ( %2ld %%)", std::lround(chance));
-  return buf;
+  std::string out = "    ( ";
+  AppendWidthTwo(out, std::lround(chance));
+  return out + " %)";
 }
 
 // The texts with accented letters, converted once to code page 850.
@@ -76,11 +86,12 @@ void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, Ca
       text[line++] = "---";
       separatorPending = false;
     }
-    std::string row;
+    // The row is written in place: the line keeps its room from one case to the next.
+    std::string& row = text[line++];
+    row.clear();
     if (p != previous) {
-      char rank[16];
-      std::snprintf(rank, sizeof rank, "%2d/ ", i + 1);
-      row = rank;
+      AppendWidthTwo(row, i + 1);
+      row += "/ ";
     } else {
       row = "    ";
     }
@@ -90,7 +101,6 @@ void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, Ca
     row += ' ';
     row += GradeField(p);
     row += UncertaintyField(p);
-    text[line++] = row;
   }
   text[36] = "----------------------------";
   for (int i = 0; i < 7; ++i) text[37 + i] = Texts().notes[i];

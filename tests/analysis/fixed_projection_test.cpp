@@ -77,10 +77,9 @@ TEST(FixedProjection, GivesTheVectorOfTheSumsInDouble) {
       const CaseProfile p = RandomProfile(random);
       ASSERT_EQ(MakeProfileVector(p, *passage), MakeProfileVectorInDouble(p, *passage))
           << table.name << " case " << i;
-      int largest = 0;
-      for (int s = 1; s <= kMaxSymptoms; ++s) largest = std::max(largest, SignedAnswer(p[s]));
       std::array<int64_t, 39> rounded{};
-      doubtful += passage->fixed.RoundedSums(p, largest, rounded) != 0 ? 1 : 0;
+      int largest = 0, answered = 0;
+      doubtful += passage->fixed.RoundedSums(p, rounded, largest, answered) != 0 ? 1 : 0;
     }
     if (std::string(table.name) == "halves") {
       EXPECT_GT(doubtful, 1000);
@@ -122,6 +121,13 @@ TEST(FixedProjection, IsNotUsedWhereItCannotBeExact) {
   CaseProfile all;
   all.bytes.fill(9);
   all[1] = 0;
+  EXPECT_EQ(MakeProfileVector(all, *passage), MakeProfileVectorInDouble(all, *passage));
+  // Answers above 9 (a damaged record) are beyond the bound: made in double.
+  for (int j = 1; j <= kFeatureCount; ++j) passage->SetDivisor(j, 10000);
+  passage->Prepare();
+  ASSERT_TRUE(passage->fixed.Ready());
+  all[7] = 100;
+  all[8] = 127;
   EXPECT_EQ(MakeProfileVector(all, *passage), MakeProfileVectorInDouble(all, *passage));
   passage->SetDivisor(5, 0);
   passage->Prepare();

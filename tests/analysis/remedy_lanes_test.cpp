@@ -50,11 +50,16 @@ TEST(RemedyLanes, EveryKernelGivesTheExactDotWithinTheBound) {
     const uint64_t own = SquareSum(patient);
     for (DotKernel kernel : SupportedKernels()) {
       alignas(64) int32_t dots[kLaneSlots];
-      lanes->Dots(patient, dots, kernel);
+      uint16_t above[kLaneGroups];
+      const int32_t atLeast = round % 3 == 0 ? 10000001 : -5;
+      lanes->Dots(patient, atLeast, dots, above, kernel);
       int checked = 0;
       for (int i = 1; i <= kLaneSlots; ++i) {
         EXPECT_EQ(lanes->squares[i], SquareSum(slots[i]));
         EXPECT_EQ(lanes->n[i], slots[i].N());
+        ASSERT_EQ((above[(i - 1) / kLaneWidth] >> ((i - 1) % kLaneWidth)) & 1,
+                  dots[i - 1] >= atLeast ? 1 : 0)
+            << DotKernelName(kernel) << " slot " << i;
         if (own != 0 && lanes->squares[i] > kLargest / own) continue;
         ++checked;
         ASSERT_EQ(dots[i - 1], WideDot(patient, slots[i]))
