@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "shipped_data.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
@@ -18,15 +19,6 @@ namespace lisdor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kDataFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"};
-
-bool ShippedDataBuilt() {
-  for (const char* name : kDataFiles) {
-    if (!fs::exists(fs::path(LISDOR_SOURCE_DIR) / "data" / name)) return false;
-  }
-  return true;
-}
 
 // Waits up to two seconds for the file to hold something.
 std::string WaitForFile(const std::string& name) {
@@ -49,10 +41,8 @@ class CaseJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    for (const char* name : kDataFiles) {
-      fs::copy_file(fs::path(LISDOR_SOURCE_DIR) / "data" / name, dir_.path() / name);
-    }
+    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
+    test::CopyShippedData(dir_.path());
     // A stand-in spooler, first on PATH, keeps what is printed.
     fs::create_directory(dir_.path() / "bin");
     printed_ = (dir_.path() / "printed.txt").string();

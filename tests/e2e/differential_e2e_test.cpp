@@ -4,25 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-
+#include "shipped_data.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
 namespace lisdor {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kDataFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"};
 constexpr const char* kFrame = "║";
-
-bool ShippedDataBuilt() {
-  for (const char* name : kDataFiles) {
-    if (!fs::exists(fs::path(LISDOR_SOURCE_DIR) / "data" / name)) return false;
-  }
-  return true;
-}
 
 // The row of the screen holding text, or -1.
 int RowWith(const std::vector<std::string>& rows, const std::string& text) {
@@ -55,10 +44,8 @@ class DifferentialJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    for (const char* name : kDataFiles) {
-      fs::copy_file(fs::path(LISDOR_SOURCE_DIR) / "data" / name, dir_.path() / name);
-    }
+    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
+    test::CopyShippedData(dir_.path());
   }
 
   test::TempFolder dir_;
