@@ -13,7 +13,8 @@ namespace lisdor {
 inline constexpr uint16_t kAttentionOkBox = 0x0400;  // "Attention" with its O~K~ button
 inline constexpr uint16_t kErrorEscBox = 0x0801;     // "Erreur" with the single ESC button
 inline constexpr uint16_t kPlainAttentionBox = 0;    // "Attention" without buttons
-inline constexpr uint16_t kYesNoQuestionBox = 0x0303;  // "Confirmer" with Oui and Non
+// "Confirmer" with Oui and Non, Non focused: Enter alone never leaves records unwritten.
+inline constexpr uint16_t kYesNoQuestionBox = 0x1303;
 
 struct RecordMessage {
   std::string text;  // code page 850

@@ -100,10 +100,12 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
 
   constexpr int kButtonWidth = 10;
   std::vector<TButton*> buttons;
+  TButton* focused = nullptr;
   int total = 0;
   for (const BoxButton& b : kButtons) {
     if (!(flags & b.flag)) continue;
     buttons.push_back(new TButton(TRect(0, 0, kButtonWidth, 2), b.label, b.command, bfNormal));
+    if ((flags & mfDefaultNo) && b.command == cmNo) focused = buttons.back();
     total += kButtonWidth + 2;
   }
   total -= 2;
@@ -114,7 +116,8 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
     dialog->buttons.push_back(b);
     x += b->size.x + 2;
   }
-  if (!buttons.empty()) buttons.front()->Select();
+  if (!focused && !buttons.empty()) focused = buttons.front();
+  if (focused) focused->Select();
   return ExecInGroup(dialog.get(), host);
 }
 

@@ -22,6 +22,8 @@ inline constexpr uint16_t mfYesButton = 0x0100;     // "~O~ui" -> cmYes
 inline constexpr uint16_t mfNoButton = 0x0200;      // "~N~on" -> cmNo
 inline constexpr uint16_t mfOKButton = 0x0400;      // "O~K~" -> cmOK
 inline constexpr uint16_t mfCancelButton = 0x0800;  // "ESC" -> cmCancel
+// Focuses the "Non" button instead of the first one, for questions whose "Oui" loses data.
+inline constexpr uint16_t mfDefaultNo = 0x1000;
 // The error box with the single button "ESC" (2049).
 inline constexpr uint16_t mfErrorEsc = mfError | mfCancelButton;
 

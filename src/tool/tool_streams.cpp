@@ -9,8 +9,9 @@
 
 namespace lisdor::tool {
 
-void IgnoreBrokenPipe() {
+void IgnoreWriteSignals() {
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string ErrnoText(int err) {

@@ -6,9 +6,9 @@
 
 namespace lisdor::tool {
 
-// Makes a write to a closed pipe fail (EPIPE) instead of killing the process without a
-// word, so that it is reported as any other failed write.
-void IgnoreBrokenPipe();
+// Makes a write to a closed pipe (EPIPE) or past a file-size limit (EFBIG) fail instead of
+// killing the process without a word, so that it is reported as any other failed write.
+void IgnoreWriteSignals();
 
 // Flushes and closes standard output. When a write failed on the way or the flush or close
 // fails (a full disk, a closed pipe), says so on standard error and gives 1; else status.

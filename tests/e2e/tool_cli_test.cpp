@@ -116,6 +116,16 @@ TEST(ToolCommandLine, AnOutputThatCannotBeWrittenIsAFailureSaidInFrench) {
   }
 }
 
+// Past a file-size limit a write fails with EFBIG; the process is not killed by SIGXFSZ.
+TEST(ToolCommandLine, AFileSizeLimitIsAFailureSaidInFrench) {
+  test::TempFolder dir;
+  const Outcome o = test::RunShell("ulimit -f 0; " + std::string(LISDOR_BINARY_DIR) +
+                                   "/lisdor-tool --help 2>&1 >limited.txt");
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find("la taille de fichier permise est dépassée"), std::string::npos)
+      << o.output;
+}
+
 TEST(ToolCommandLine, AFolderAsStandardInputIsAFailureSaidInFrench) {
   test::TempFolder dir;
   CopySuppliedData();

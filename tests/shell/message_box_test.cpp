@@ -107,6 +107,8 @@ TEST(MessageBox, EnterPressesTheFocusedButtonWhateverTheScreen) {
       {hcNameTyped, yesNo, {kbEnter}, cmYes},
       {hcConfirm, mfWarning, {kbEnter}, cmOK},
       {hcConfirm, mfWarning, {kbEsc}, cmCancel},
+      {hcWelcome, yesNo | mfDefaultNo, {kbEnter}, cmNo},
+      {hcRecords, yesNo | mfDefaultNo, {kbShiftTab, kbEnter}, cmYes},
   };
   for (const Case& c : cases) {
     test::UiHarness ui;

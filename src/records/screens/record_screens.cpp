@@ -14,6 +14,11 @@ namespace lisdor {
 
 namespace {
 
+// The records core writes the box flags as numbers; they must mean the boxes it names.
+static_assert(kAttentionOkBox == (mfWarning | mfOKButton));
+static_assert(kErrorEscBox == mfErrorEsc);
+static_assert(kYesNoQuestionBox == (mfConfirmation | mfYesButton | mfNoButton | mfDefaultNo));
+
 void ShowRecordMessage(const RecordMessage& m) {
   if (HaveApp() && App().Desktop()) {
     MessageBox(m.text, {}, m.flags);

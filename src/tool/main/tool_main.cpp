@@ -107,6 +107,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  lisdor::tool::IgnoreBrokenPipe();
+  lisdor::tool::IgnoreWriteSignals();
   return lisdor::tool::FinishOutput(Run(argc, argv));
 }
