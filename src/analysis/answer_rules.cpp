@@ -4,14 +4,23 @@
 
 namespace lisdor {
 
+// Both rules are written with masks rather than branches: the answers of a case are not
+// predictable, and the comparison applies the rules to every case.
 void ExclusivePair(CaseProfile& answers, int a, int b) {
-  if (SignedAnswer(answers[a]) < 0 && SignedAnswer(answers[b]) > 0) answers[a] = 0;
-  if (SignedAnswer(answers[b]) < 0 && SignedAnswer(answers[a]) > 0) answers[b] = 0;
+  const uint8_t oldA = answers[a], oldB = answers[b];
+  const unsigned clearA = (SignedAnswer(oldA) < 0) & (SignedAnswer(oldB) > 0);
+  const auto newA = static_cast<uint8_t>(oldA & (clearA - 1));
+  const unsigned clearB = (SignedAnswer(oldB) < 0) & (SignedAnswer(newA) > 0);
+  answers[a] = newA;
+  answers[b] = static_cast<uint8_t>(oldB & (clearB - 1));
 }
 
 void Implication(CaseProfile& answers, int a, int b) {
-  const int va = SignedAnswer(answers[a]);
-  if (va > 0 && SignedAnswer(answers[b]) < va) answers[b] = answers[a];
+  const uint8_t oldA = answers[a], oldB = answers[b];
+  const int va = SignedAnswer(oldA);
+  const unsigned raise = (va > 0) & (SignedAnswer(oldB) < va);
+  const unsigned keep = raise - 1;  // all ones when b stays
+  answers[b] = static_cast<uint8_t>((oldB & keep) | (oldA & ~keep));
 }
 
 namespace {

@@ -71,9 +71,10 @@ std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z, const Posit
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
   const int wanted = count < kMatchCount ? count : kMatchCount;
   // The remedy numbers of the list, from 1, and beside them the score of each place, swapped
-  // together so that a pass reads the scores in order.
+  // together; a place already filled holds the score 0 (and place 0 is always 0), so that
+  // each pass reads the whole list, a whole number of vectors long.
   std::array<int, kRemedySlots + 1> x;
-  std::array<uint8_t, kRemedySlots + 1> y;
+  alignas(16) std::array<uint8_t, kRemedySlots + 16> y{};
   int listed = 0;
   for (int i = 1; i <= wanted; ++i) {
     x[++listed] = i;
@@ -85,19 +86,22 @@ std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z, const Posit
     x[++listed] = i;
     y[listed] = z[i - 1];
   }
+  const int length = (listed + 16) & ~15;
   std::array<int, kMatchCount> best{};
   for (int s = 1; s <= wanted; ++s) {
     // A later place replaces the best only when its score is strictly higher: the best is
-    // the first place, from s on, that holds the highest score.
+    // the first place, from s on, that holds the highest score; when that score is 0, the
+    // place s itself.
     uint8_t top = 0;
 #pragma omp simd reduction(max : top)
-    for (int t = s; t <= listed; ++t) top = y[t] > top ? y[t] : top;
-    const auto* first = static_cast<const uint8_t*>(std::memchr(&y[s], top, listed - s + 1));
-    const int b = static_cast<int>(first - y.data());
+    for (int t = 0; t < length; ++t) top = y[t] > top ? y[t] : top;
+    int b = s;
+    if (top > 0) b = static_cast<int>(static_cast<const uint8_t*>(std::memchr(y.data(), top, length)) - y.data());
     if (b != s) {
       std::swap(x[s], x[b]);
-      std::swap(y[s], y[b]);
+      y[b] = y[s];
     }
+    y[s] = 0;
     best[s - 1] = x[s];
   }
   return best;

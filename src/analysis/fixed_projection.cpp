@@ -1,6 +1,8 @@
 #include "analysis/fixed_projection.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 #include "analysis/remedy_data.h"
@@ -35,7 +37,7 @@ struct Answered {
   const uint8_t* answers;
   int largest = 0;
   int count = 0;
-  std::array<int16_t, FixedProjection::kSymptoms> symptom;
+  std::array<int16_t, FixedProjection::kSymptoms + 8> symptom;  // room for a last group of 8
 
   // The low parts of the two weights of symptom s as one word (the answer's first), and the
   // high parts.
@@ -231,11 +233,40 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   list.split = split_.data();
   list.answers = answers.bytes.data();
   int top = 0;
+#pragma omp simd reduction(max : top)
   for (int s = 0; s < kSymptoms; ++s) {
     const int a = SignedAnswer(answers.bytes[s]);
-    list.symptom[list.count] = static_cast<int16_t>(s);
-    list.count += a >= 0 ? 1 : 0;
     top = a > top ? a : top;
+  }
+  // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
+  // answered (its byte below 128), and from a table the places of those bits, written as
+  // eight numbers of which the first count.
+  // places[m]: the set bits of m, then their number (no popcount instruction is assumed).
+  static const std::array<std::array<uint16_t, 9>, 256> places = [] {
+    std::array<std::array<uint16_t, 9>, 256> t{};
+    for (unsigned m = 0; m < 256; ++m) {
+      uint16_t n = 0;
+      for (uint16_t b = 0; b < 8; ++b) {
+        if ((m >> b) & 1) t[m][n++] = b;
+      }
+      t[m][8] = n;
+    }
+    return t;
+  }();
+  for (int s = 0; s < kSymptoms && std::endian::native != std::endian::little; ++s) {
+    list.symptom[list.count] = static_cast<int16_t>(s);
+    list.count += SignedAnswer(answers.bytes[s]) >= 0 ? 1 : 0;
+  }
+  for (int s = 0; s < kSymptoms && std::endian::native == std::endian::little; s += 8) {
+    uint64_t group = ~uint64_t{0};  // beyond the last symptom: not answered
+    std::memcpy(&group, &answers.bytes[s], s + 8 <= kSymptoms ? 8 : kSymptoms - s);
+    const uint64_t answeredTops = ~group & 0x8080808080808080u;
+    const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
+    const std::array<uint16_t, 9>& at = places[bits];
+    for (int i = 0; i < 8; ++i) {
+      list.symptom[list.count + i] = static_cast<int16_t>(s + at[i]);
+    }
+    list.count += at[8];
   }
   largest = list.largest = top;
   answered = list.count;

@@ -36,6 +36,7 @@ class ScoreSteps {
     const int64_t d = dot < kTop ? dot : kTop;
     int z = below_[k][(d - kLow) >> kShift];
     const auto& first = first_[k];
+    z += d >= first[z + 1] ? 1 : 0;  // most buckets hold one step at most
     while (d >= first[z + 1]) ++z;
     return z;
   }

@@ -48,19 +48,28 @@ struct Answer {
 };
 
 void CompareLine(const Context& c, std::string_view line, long number, Answer& a) {
-  // The answers checked, converted and counted in one pass.
+  // The answers checked, converted and counted in one pass without branches.
   bool sound = line.size() == kMaxSymptoms;
   CaseProfile profile;
   int described = 0;
   if (sound) {
-    const int counted = c.questionnaire.symptomCount;
-    for (int s = 1; s <= kMaxSymptoms; ++s) {
-      const char ch = line[s - 1];
-      const bool digit = ch >= '0' && ch <= '9';
-      sound = sound && (digit || ch == '-');
-      profile[s] = digit ? static_cast<uint8_t>(ch - '0') : kNotAnswered;
-      described += s <= counted && ch > '0' && digit ? 1 : 0;
+    const int counted = std::min<int>(c.questionnaire.symptomCount, kMaxSymptoms);
+    const auto* text = reinterpret_cast<const uint8_t*>(line.data());
+    uint8_t faults = 0;
+#pragma omp simd reduction(| : faults)
+    for (int s = 0; s < kMaxSymptoms; ++s) {
+      const uint8_t ch = text[s];
+      const auto digit = static_cast<uint8_t>(ch - '0');
+      faults |= static_cast<uint8_t>((digit > 9) & (ch != '-'));
+      profile.bytes[s] = digit <= 9 ? digit : kNotAnswered;
     }
+    uint16_t above = 0;
+#pragma omp simd reduction(+ : above)
+    for (int s = 0; s < counted; ++s) {
+      above = static_cast<uint16_t>(above + (static_cast<uint8_t>(profile.bytes[s] - 1) < 9 ? 1 : 0));
+    }
+    described = above;
+    sound = faults == 0;
   }
   if (!sound) {
     a.err += RefusedLineMessage(number, line);
