@@ -43,7 +43,8 @@ std::vector<TStatusDef> ExpertStatusDefs() {
       {2207,
        2207,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
-        Item("Ctrl-ImpEc Imprimer │", kbCtrlPrtSc, cmPrint),
+        // Ctrl-PrtSc cannot be sent by a terminal: the line shows its substitute.
+        Item("Ctrl-P Imprimer │", kbCtrlPrtSc, cmPrint),
         Item("D Différentiel", CharKey('D'), cmDifferential),
         Hidden(CharKey('d'), cmDifferential)}},
       {2221, 2221, caseSteps},

@@ -27,7 +27,8 @@ class TStatusLine : public TView {
  public:
   TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs);
   // Row layout: a blank, then each shown item's text followed by a blank; then, when the
-  // hint is not empty, "│ " (after items) and the hint.
+  // hint is not empty, "│ " (after items) and the hint. A row wider than the line loses the
+  // blanks around its separators (" │ " becomes "│") so that every key stays whole.
   void Draw() override;
   // A key press bound by the definition in force becomes its command.
   void HandleEvent(TEvent& event) override;

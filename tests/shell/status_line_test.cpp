@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/cp850.h"
 #include "shell/commands.h"
 #include "shell/expert_status_line.h"
 #include "support/temp_folder.h"
@@ -27,11 +31,15 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
       {hcCaseStep5, " Alt-X Quitter │ F1 Début │ Esc Retour"},
       {hcRemedies, " Alt-X Quitter │ F1 Début │ Esc Retour │ ◄┘ Remèdes"},
       {hcPrintPrompt,
-       " Alt-X Quitter │ F1 Début │ Esc Retour │ Ctrl-ImpEc Imprimer │ D Différentiel"},
+       " Alt-X Quitter │ F1 Début │ Esc Retour │ Ctrl-P Imprimer │ D Différentiel"},
+      {hcPrinting, " Impression en cours"},
       {hcDifferential,
        " Alt-X Quitter │ F1 Début │ Esc Retour │ ↑↓ Choisir │ ◄┘ Aller au symptôme"},
       {hcComputing, " Calcul en cours : comparaisons patient/remèdes"},
       {hcRecordChoice, " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
+      // Too long for 80 columns with blanks around its separators: they go, the keys stay.
+      {hcRecords,
+       " Alt-X Quitter│F1 Début│Esc Retour│Maj-Del Supprimer│A..Z, ↑↓ Choisir│◄┘ Envoi"},
       // 4003 has the keys of 4001..4012 and its own hint.
       {hcFileUpdate,
        " Alt-X Quitter │ F1 Début │ Esc Retour │ Mise à jour du fichier \"Dossiers.LSR\"."},
@@ -44,6 +52,46 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
     ui.app().Idle();
     ui.app().Present();
     EXPECT_EQ(ui.Trimmed(24), c.row) << "help context " << c.context;
+  }
+}
+
+// The parts of a status text between its separators, without their blanks.
+std::vector<std::string> Parts(const std::string& text) {
+  std::vector<std::string> parts;
+  const std::string bar = Utf8ToCp850("│");
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t to = text.find(bar, from);
+    if (to == std::string::npos) to = text.size();
+    std::string part = text.substr(from, to - from);
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    if (!part.empty()) parts.push_back(part);
+    from = to + bar.size();
+  }
+  return parts;
+}
+
+TEST(ExpertStatusLine, EveryLineShowsAllItsKeysAndItsHintWithin80Columns) {
+  test::TempFolder dir;
+  test::UiHarness ui;
+  const TExpertStatusLine& line = *ui.app().StatusLine();
+  for (uint16_t context = 0; context <= 5000; ++context) {
+    std::vector<std::string> wanted = Parts(line.Hint(context));
+    if (const TStatusDef* def = line.FindDef(context)) {
+      for (const TStatusItem& item : def->items) {
+        for (const std::string& p : Parts(item.text)) wanted.push_back(p);
+      }
+    }
+    if (wanted.empty()) continue;
+    ui.app().SetHelpCtx(context);
+    ui.app().Present();
+    const std::string row = ui.RowCp850(24);
+    for (const std::string& w : wanted) {
+      EXPECT_NE(row.find(w), std::string::npos)
+          << "help context " << context << ": \"" << Cp850ToUtf8(w) << "\" missing in \""
+          << Cp850ToUtf8(row) << "\"";
+    }
   }
 }
 
