@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp850.h"
@@ -29,6 +31,16 @@ void IgnoreBrokenPipes() {
   (void)once;
 }
 
+// An unnamed temporary file for the spooler's error output: a file, not a pipe, so that a
+// spooler writing much there never blocks while the program waits for it.
+int OpenErrorFile() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/lisdor-lp-XXXXXX";
+  const int fd = mkostemp(path.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(path.c_str());
+  return fd;
+}
+
 }  // namespace
 
 Printer::~Printer() {
@@ -45,7 +57,12 @@ int Printer::Open() {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  errFd_ = OpenErrorFile();
+  if (errFd_ >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, errFd_, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
 
   char name[] = "lp";
   char* argv[] = {name, nullptr};
@@ -55,10 +72,13 @@ int Printer::Open() {
   close(fds[0]);
   if (rc != 0) {
     close(fds[1]);
+    if (errFd_ >= 0) close(errFd_);
+    errFd_ = -1;
     return kPrinterFailed;
   }
   fd_ = fds[1];
   pid_ = pid;
+  started_ = true;
   return kDosOk;
 }
 
@@ -71,6 +91,7 @@ int Printer::Write(std::string_view cp850) {
     ssize_t n = write(fd_, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EPIPE) return kDosBrokenPipe;
       return DosResultFromErrno(errno);
     }
     done += static_cast<size_t>(n);
@@ -95,7 +116,27 @@ int Printer::Close() {
     const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!ok && result == kDosOk) result = kPrinterFailed;
   }
+  ReadErrorLine();
   return result;
+}
+
+void Printer::ReadErrorLine() {
+  if (errFd_ < 0) return;
+  std::string text;
+  char buf[512];
+  ssize_t n;
+  // The first line is enough; it is read from the start of the file.
+  off_t at = 0;
+  while (text.find('\n') == std::string::npos && text.size() < 4096 &&
+         (n = pread(errFd_, buf, sizeof buf, at)) > 0) {
+    text.append(buf, static_cast<size_t>(n));
+    at += n;
+  }
+  close(errFd_);
+  errFd_ = -1;
+  text = text.substr(0, text.find('\n'));
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  errorLine_ = text;
 }
 
 }  // namespace lisdor

@@ -1,7 +1,9 @@
 #pragma once
 // The printer LPT1: the print spooler "lp", started without a shell, fed through a pipe with
-// the text converted from code page 850 to UTF-8.
+// the text converted from code page 850 to UTF-8. The spooler chooses the destination by its
+// own conventions (PRINTER, LPDEST); what it writes on its error output is kept.
 
+#include <string>
 #include <string_view>
 
 namespace lisdor {
@@ -16,13 +18,28 @@ class Printer {
   // Starts the spooler. DOS result code; non-zero when no spooler can be started.
   int Open();
   // Writes code page 850 bytes as they stand (line ends and form feeds included).
+  // kDosBrokenPipe when the spooler has stopped reading.
   int Write(std::string_view cp850);
   // Closes the pipe and waits for the spooler; non-zero when it failed.
   int Close();
 
+  // True once Open started the spooler (it may have failed since).
+  bool Started() const { return started_; }
+  // After Close: the first line the spooler wrote on its error output (UTF-8, without its
+  // line end), empty when it wrote none.
+  const std::string& ErrorLine() const { return errorLine_; }
+
  private:
+  void ReadErrorLine();
+
   int fd_ = -1;
   int pid_ = -1;
+  int errFd_ = -1;  // the spooler's error output, an unnamed temporary file
+  bool started_ = false;
+  std::string errorLine_;
 };
+
+// The result of a write to a spooler that has stopped reading.
+inline constexpr int kDosBrokenPipe = 161;
 
 }  // namespace lisdor

@@ -80,6 +80,12 @@ void TClockView::UpdateClock() {
   DrawView();
 }
 
+std::string TClockView::SteadyText() const {
+  std::string s = clockText;
+  if (s.size() > kSeparator) s[kSeparator] = ':';
+  return s;
+}
+
 TTitleLine::TTitleLine(const TRect& bounds) : TGroup(bounds) {
   growMode = gfGrowHiX;
   clock = new TClockView(bounds);

@@ -22,6 +22,8 @@ class TClockView : public TView {
   // Reads the clock; rebuilds the minute and, when the day of week changed, the date; sets
   // the separator by the second; redraws.
   void UpdateClock();
+  // The clock text with ':' between hour and minute whatever the second (for a printout).
+  std::string SteadyText() const;
 
   int lastDayOfWeek = 7;
   int lastMinute = 60;

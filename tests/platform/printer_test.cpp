@@ -59,6 +59,7 @@ TEST(Printer, FailsWithoutSpooler) {
   PathOverride path("");
   Printer p;
   EXPECT_NE(p.Open(), 0);
+  EXPECT_FALSE(p.Started());
   EXPECT_NE(p.Write("x"), 0);
   EXPECT_NE(p.Close(), 0);
 }
@@ -73,6 +74,25 @@ TEST(Printer, ReportsAFailedSpooler) {
   std::string page(1 << 20, 'x');
   p.Write(page);
   EXPECT_NE(p.Close(), 0);
+  EXPECT_TRUE(p.Started());
+  EXPECT_EQ(p.ErrorLine(), "");
+}
+
+TEST(Printer, KeepsTheFirstLineOfTheSpoolersErrorOutput) {
+  test::TempFolder folder;
+  // Much more error output than a pipe holds: the spooler must not block on it.
+  WriteStandIn(folder,
+               "printf 'lp : pas d\\047imprimante\\r\\nsuite\\n' >&2\n"
+               "i=0; while [ $i -lt 2000 ]; do echo 'ligne de bruit assez longue' >&2; "
+               "i=$((i+1)); done\nexit 1\n");
+  PathOverride path((folder.path() / "bin").string() + ":/usr/bin:/bin");
+  Printer p;
+  ASSERT_EQ(p.Open(), 0);
+  std::string page(1 << 20, 'x');
+  // The spooler never reads: the write ends on a broken pipe, never on a signal.
+  EXPECT_EQ(p.Write(page), kDosBrokenPipe);
+  EXPECT_NE(p.Close(), 0);
+  EXPECT_EQ(p.ErrorLine(), "lp : pas d'imprimante");
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include "analysis/case_text.h"
 #include "analysis/print_text.h"
+#include "platform/cp850.h"
 #include "platform/fatal_error.h"
 #include "platform/printer.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
+#include "shell/message_box.h"
 #include "shell/title_line.h"
 
 namespace lisdor {
@@ -15,36 +17,65 @@ namespace lisdor {
 namespace {
 
 constexpr std::string_view kPrinterName = "LPT1";
+// The widest line the message box shows.
+constexpr size_t kBoxTextWidth = 50;
 
-// The top line as printed: the first 43 characters of the title, then the clock text.
+// The top line as printed: the first 43 characters of the title, then the clock text with
+// the time's colon, whatever the blink state at this instant.
 std::string Heading() {
   const TTitleLine* line = App().TitleLine();
   if (line == nullptr) return "";
   std::string heading = line->Text().substr(0, 43);
-  if (line->clock != nullptr) heading += line->clock->clockText;
+  if (line->clock != nullptr) heading += line->clock->SteadyText();
   return heading;
+}
+
+void ShowHelpContext(uint16_t context) {
+  App().SetHelpCtx(context);
+  App().Present();
+}
+
+// Waits for the spooler and tells when it failed. True when it succeeded.
+bool FinishSpooler(Printer& printer) {
+  if (printer.Close() == 0) return true;
+  std::string line = Utf8ToCp850(printer.ErrorLine());
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  if (line.size() > kBoxTextWidth) line.resize(kBoxTextWidth);
+  MessageBox(PrintFailureText(printer.Started(), printer.ErrorLine()), {line}, mfErrorEsc);
+  return false;
 }
 
 }  // namespace
 
+std::string PrintFailureText(bool started, const std::string& errorLine) {
+  if (!started) {
+    return Utf8ToCp850(
+        "\x03L'impression n'a pas pu commencer :\r\x03le programme « lp » est introuvable.");
+  }
+  if (errorLine.empty()) {
+    return Utf8ToCp850("\x03L'impression a échoué :\r\x03« lp » s'est arrêté sans explication.");
+  }
+  return Utf8ToCp850("\x03L'impression a échoué ; « lp » dit :\r\x03%s");
+}
+
 void PrintCase() {
   const uint16_t saved = App().HelpCtx();
-  App().SetHelpCtx(hcPrinterWait);
-  App().Present();
+  ShowHelpContext(hcPrinterWait);
   Printer printer;
   if (printer.Open() != 0 || printer.Write(kPrintOpening) != 0) {
-    App().SetHelpCtx(saved);
-    App().Present();
+    FinishSpooler(printer);
+    ShowHelpContext(saved);
     return;
   }
-  App().SetHelpCtx(hcPrintBusy);
-  App().Present();
+  // The printing notice stays up until the spooler has ended.
+  ShowHelpContext(hcPrinting);
   const int written = printer.Write(PrintoutBody(TheCaseText(), Heading()));
-  if (written != 0) FatalIoError(written, kPrinterName);
-  // The spooler has the whole text once it is written; how it ends is its own affair.
-  printer.Close();
-  App().SetHelpCtx(saved);
-  App().Present();
+  // A spooler that stopped reading has failed: it says why on its error output.
+  if (written != 0 && written != kDosBrokenPipe) FatalIoError(written, kPrinterName);
+  FinishSpooler(printer);
+  ShowHelpContext(saved);
 }
 
 }  // namespace lisdor

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -119,15 +121,19 @@ TEST_F(AnalysisScreens, TheScreensShowWhatTheToolPrints) {
   EXPECT_GT(DescribedCount(), 15);
 }
 
-// A stand-in spooler first on PATH that keeps what it is given.
+// A stand-in spooler first on PATH: by default one that keeps what it is given, or the
+// given shell script, or none at all.
 class StandInPrinter {
  public:
-  explicit StandInPrinter(bool present) : savedPath_(std::getenv("PATH")) {
+  explicit StandInPrinter(bool present) : StandInPrinter(present ? std::optional<std::string>("")
+                                                                 : std::nullopt) {}
+  explicit StandInPrinter(std::optional<std::string> script) : savedPath_(std::getenv("PATH")) {
     const std::string bin = (std::filesystem::current_path() / "bin").string();
     std::filesystem::create_directory(bin);
     out_ = (std::filesystem::current_path() / "printed.txt").string();
-    if (present) {
-      test::WriteFile(bin + "/lp", "#!/bin/sh\ncat > '" + out_ + "'\n");
+    if (script) {
+      const std::string body = script->empty() ? "cat > '" + out_ + "'\n" : *script;
+      test::WriteFile(bin + "/lp", "#!/bin/sh\n" + body);
       chmod((bin + "/lp").c_str(), 0755);
       setenv("PATH", (bin + ":" + savedPath_).c_str(), 1);
     } else {
@@ -165,6 +171,8 @@ TEST_F(AnalysisScreens, CtrlPrtScPrintsTheCaseAndTheScreenStays) {
   // The heading is the title line, accents made plain like every printed line.
   EXPECT_EQ(printed.rfind("\n    Systeme expert \"Lisdor\" 2.6 (00.08)  ", 0), 0u) << printed;
   EXPECT_LT(printed.find("Mercredi 23 Decembre 2026  9"), printed.find('\n', 1));
+  // The time keeps its colon whatever the blink state of the clock.
+  EXPECT_LT(printed.find("2026  9:"), printed.find('\n', 1)) << printed.substr(0, 90);
   EXPECT_NE(printed.find("    -=-=-=- Resume du cas -=-=-=-\n"), std::string::npos);
   EXPECT_NE(printed.find("    -=-=- Remedes probables -=-=-\n"), std::string::npos);
   EXPECT_NE(printed.find("        Remede               Ressemblance  Incertitude\n"),
@@ -174,23 +182,48 @@ TEST_F(AnalysisScreens, CtrlPrtScPrintsTheCaseAndTheScreenStays) {
   EXPECT_EQ(printed.back(), '\f');
 }
 
-TEST_F(AnalysisScreens, WithoutASpoolerNothingIsPrinted) {
-  StandInPrinter printer(false);
-  UiHarness ui;
-  LoadData(ui);
-  SetAnswers(test::DataFolderRemedyAnswers(40));
-  std::string before;
-  ui.Keys({kbEnter})
-      .Check([&] { before = ui.Rows(0, 24); })
-      .Keys({kbCtrlPrtSc})
-      .Check([&] {
-        EXPECT_EQ(ui.Rows(0, 24), before);
-        EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
-      })
-      .Keys({kbEsc, kbEsc});
-  ui.Run([&] { RunSummary(); });
-  EXPECT_FALSE(printer.PrintedAnything());
-  EXPECT_EQ(ui.Beeps(), 0);
+TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingElseChanges) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> script;  // none: no spooler on PATH
+    const char* shown;                  // a line of the message
+    const char* hidden;                 // a text the message must not show
+  };
+  const Case cases[] = {
+      {"no spooler", std::nullopt, "le programme « lp » est introuvable.", ""},
+      {"no default printer, before reading",
+       "echo 'lp: Error - no default destination available.' >&2\necho second >&2\nexit 1\n",
+       "lp: Error - no default destination available.", "second"},
+      {"fails after reading", "cat >/dev/null\necho 'lp: impossible %s %d' >&2\nexit 2\n",
+       "lp: impossible %s %d", ""},
+      {"fails silently", "cat >/dev/null\nexit 1\n", "« lp » s'est arrêté sans explication.",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StandInPrinter printer(c.script);
+    UiHarness ui;
+    LoadData(ui);
+    SetAnswers(test::DataFolderRemedyAnswers(40));
+    std::string before;
+    ui.Keys({kbEnter})
+        .Check([&] { before = ui.Rows(0, 24); })
+        .Keys({kbCtrlPrtSc})
+        .Check([&] {
+          EXPECT_TRUE(ui.ScreenHas("Erreur"));
+          EXPECT_TRUE(ui.ScreenHas(c.shown));
+          if (*c.hidden) EXPECT_FALSE(ui.ScreenHas(c.hidden));
+        })
+        .Keys({kbEsc})
+        .Check([&] {
+          EXPECT_EQ(ui.Rows(0, 24), before);
+          EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+        })
+        .Keys({kbEsc, kbEsc});
+    ui.Run([&] { RunSummary(); });
+    EXPECT_EQ(ui.Beeps(), 0);
+    ReleaseData();
+  }
 }
 
 TEST_F(AnalysisScreens, AltXOnTheRemediesEndsBoth) {
