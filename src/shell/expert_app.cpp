@@ -275,7 +275,8 @@ void TExpertApp::Resized() {
 }
 
 void TExpertApp::TakeShutdownSignal() {
-  if (terminal_.ShutdownSignal() != 0) RunShutdownHook();
+  // No question can be seen on the way out: the working case is saved as it stands.
+  if (terminal_.ShutdownSignal() != 0 || terminal_.QuitWithoutScreen()) RunShutdownHook();
   RequestShutdown(true);
 }
 

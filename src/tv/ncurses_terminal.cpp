@@ -32,6 +32,7 @@ constexpr int kMinHeight = 25;
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t resizePending = 0;
 bool active = false;
+bool quitOnNotice = false;  // Alt-X was typed on the size notice
 
 void OnEndSignal(int sig) {
   pendingSignal = sig;
@@ -148,8 +149,8 @@ struct NcursesTerminal::State {
     // Word by word, so that the notice stays whole on a narrow terminal.
     const std::string notice =
         std::string("Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins. ") +
-        (utf8 ? "Agrandissez la fenêtre pour continuer."
-              : "Agrandissez la fenetre pour continuer.");
+        (utf8 ? "Agrandissez la fenêtre pour continuer." : "Agrandissez la fenetre pour continuer.") +
+        " Alt-X pour quitter.";
     int row = 0;
     std::string line;
     size_t from = 0;
@@ -265,7 +266,7 @@ void NcursesTerminal::Flush() {
 uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
   const int64_t deadline = NowMs() + std::max(0, timeoutMs);
   for (;;) {
-    if (pendingSignal) return kbShutdown;
+    if (pendingSignal || quitOnNotice) return kbShutdown;
     if (resizePending) {
       resizePending = 0;
       const TPoint before = s_->logical;
@@ -295,7 +296,13 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
       const uint16_t k = s_->keys.front();
       s_->keys.pop_front();
       if (!s_->small) return k;
-      continue;  // keys typed blind on the notice are dropped
+      // On the notice only Alt-X counts: it ends the program as everywhere else; any other
+      // key typed blind is dropped.
+      if (k == kbAltX) {
+        quitOnNotice = true;
+        return kbShutdown;
+      }
+      continue;
     }
     const int64_t now = NowMs();
     int wait = static_cast<int>(std::max<int64_t>(0, deadline - now));
@@ -334,6 +341,10 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
 
 void NcursesTerminal::Beep() {
   beep();
+}
+
+bool NcursesTerminal::QuitWithoutScreen() const {
+  return quitOnNotice;
 }
 
 int NcursesTerminal::ShutdownSignal() const {

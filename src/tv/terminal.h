@@ -31,6 +31,9 @@ class Terminal {
   virtual void Beep() = 0;
   // The signal that asked the program to end (after ReadKey returned kbShutdown), or 0.
   virtual int ShutdownSignal() const { return 0; }
+  // True when the user ended the program where no screen could be shown (Alt-X on the
+  // notice of a terminal too small); ReadKey then returned kbShutdown.
+  virtual bool QuitWithoutScreen() const { return false; }
 };
 
 }  // namespace lisdor

@@ -1,8 +1,8 @@
 // The real lisdor in tmux with the shipped data: a case from F1 to the printed remedies and
 // back, stored at Alt-X and recalled after a restart; a case cut off by a signal is resumed
-// at the next start, on its page; a second lisdor in the same folder leaves the records to
-// the first; a store at the end that finds no room keeps the program running until it can be
-// written.
+// at the next start, on its page, as is one left by Alt-X on the size notice; a second lisdor
+// in the same folder leaves the records to the first; a store at the end that finds no room
+// keeps the program running until it can be written.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -227,6 +227,50 @@ TEST_F(CaseJourney, AStoreAtTheEndWithoutRoomCanBeRetried) {
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
   const std::string records = test::ReadFile((dir_.path() / "Dossiers.Lsr").string());
   EXPECT_NE(records.find("DUPONT"), std::string::npos);
+}
+
+TEST_F(CaseJourney, ThePrintingNoticeShowsWhileTheSpoolerRuns) {
+  // A spooler that takes its time once it has the text.
+  test::WriteFile("bin/lp", "#!/bin/sh\ncat > '" + printed_ + "'\nsleep 3\n");
+  auto tmux = Start();
+  OpenSymptomPage(*tmux, "durand");
+  tmux->SendKeys("573");
+  usleep(200000);
+  tmux->SendKeys("?");
+  ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+  tmux->SendKeys("Enter");
+  ASSERT_TRUE(tmux->WaitFor("Ctrl-P Imprimer"));
+  tmux->SendKeys("C-p");
+  ASSERT_TRUE(tmux->WaitFor("Impression en cours"));
+  EXPECT_FALSE(WaitForFile(printed_).empty());
+  // Once the spooler has ended the keys of the screen come back.
+  ASSERT_TRUE(tmux->WaitFor("Ctrl-P Imprimer"));
+  EXPECT_FALSE(ScreenHas(*tmux, "Impression en cours"));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+  tmux->SendKeys("Escape");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+TEST_F(CaseJourney, AltXOnTheSizeNoticeEndsTheProgramAndKeepsTheCase) {
+  {
+    auto tmux = Start();
+    OpenSymptomPage(*tmux, "bernard");
+    tmux->SendKeys("4");
+    usleep(300000);
+    // The window shrinks to the usual 80 x 24 of a terminal emulator: the notice shows.
+    tmux->Resize(80, 24);
+    ASSERT_TRUE(tmux->WaitFor("Alt-X pour quitter."));
+    tmux->SendKeys("M-x");
+    ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+  }
+  // The case was kept as on every way out: the next start resumes it.
+  auto tmux = Start();
+  ASSERT_TRUE(tmux->WaitFor("Profil de : BERNARD"));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+  tmux->SendKeys("Escape");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
 }
 
 }  // namespace

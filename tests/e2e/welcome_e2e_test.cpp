@@ -96,15 +96,29 @@ TEST(WelcomeEndToEnd, ANarrowTerminalShowsTheWholeNoticeUntilItIsWidened) {
   // Every word of the notice shows, none cut at the right edge.
   std::string notice;
   for (const std::string& row : tmux.Capture()) notice += row + " ";
-  for (const char* word : {"Lisdor", "terminal", "colonnes", "lignes", "moins.", "continuer."}) {
+  for (const char* word :
+       {"Lisdor", "terminal", "colonnes", "lignes", "moins.", "continuer.", "Alt-X", "quitter."}) {
     EXPECT_NE(notice.find(word), std::string::npos) << word << " in " << notice;
   }
-  // Keys typed on the notice are dropped; once the terminal is large enough the program shows.
-  tmux.SendKeys("M-x");
+  // Keys typed on the notice are dropped (but Alt-X); once the terminal is large enough the
+  // program shows, still on the welcome screen.
+  tmux.SendKeys("F1");
   // Let the key reach the program before the resize does: tmux orders the two itself.
   usleep(300000);
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitFor("F1 Début"));
+  EXPECT_TRUE(tmux.WaitFor("LE NOM DU LOGICIEL."));
+  tmux.SendKeys("M-x");
+  EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
+}
+
+TEST(WelcomeEndToEnd, AltXLeavesTheNoticeOfAnEightyByTwentyFourTerminal) {
+  if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempFolder dir;
+  if (!CopyData(dir.path())) GTEST_SKIP() << "data/ does not hold the built data files";
+  const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
+  test::TmuxSession tmux(dir.path().string(), lisdor + "; echo EXIT=$?; sleep 60", 80, 24);
+  ASSERT_TRUE(tmux.WaitFor("Alt-X pour quitter."));
   tmux.SendKeys("M-x");
   EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
 }
