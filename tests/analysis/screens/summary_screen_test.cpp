@@ -212,7 +212,9 @@ TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingEl
         .Check([&] {
           EXPECT_TRUE(ui.ScreenHas("Erreur"));
           EXPECT_TRUE(ui.ScreenHas(c.shown));
-          if (*c.hidden) EXPECT_FALSE(ui.ScreenHas(c.hidden));
+          if (*c.hidden) {
+            EXPECT_FALSE(ui.ScreenHas(c.hidden));
+          }
         })
         .Keys({kbEsc})
         .Check([&] {
