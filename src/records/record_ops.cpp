@@ -93,20 +93,18 @@ std::string ConfirmReplaceText(const DossierImage& image, std::string_view headi
   return text;
 }
 
-bool FindRecordSlot(DossierFile& f, const ConfirmReplaceFn& confirm, RecordSlot& slot) {
-  DossierImage& image = *f.image;
-  image.SetStamp(kWorkingSlot, static_cast<int32_t>(PackDosStamp(Now())));
+SlotKind FindSlotFor(const DossierImage& image, RecordSlot& slot) {
   const int count = image.Count();
   int insert = 1;
   while (insert <= count && CompareNames(image, kWorkingSlot, insert) > 0) ++insert;
   slot.insertPos = insert;
   if (insert <= count && CompareNames(image, kWorkingSlot, insert) == 0) {
     slot.targetSlot = insert;
-    return confirm(ExistingNameHeading(), slot.targetSlot);
+    return SlotKind::kSameName;
   }
   if (count < kMaxRecords) {
     slot.targetSlot = count + 1;
-    return true;
+    return SlotKind::kNew;
   }
   // A full file offers its oldest record; the first one in list order wins a tie.
   int32_t oldest = std::numeric_limits<int32_t>::max();
@@ -118,7 +116,21 @@ bool FindRecordSlot(DossierFile& f, const ConfirmReplaceFn& confirm, RecordSlot&
     }
   }
   if (slot.targetSlot < slot.insertPos) --slot.insertPos;
-  return confirm(FullFileHeading(), slot.targetSlot);
+  return SlotKind::kOldest;
+}
+
+bool FindRecordSlot(DossierFile& f, const ConfirmReplaceFn& confirm, RecordSlot& slot) {
+  DossierImage& image = *f.image;
+  image.SetStamp(kWorkingSlot, static_cast<int32_t>(PackDosStamp(Now())));
+  switch (FindSlotFor(image, slot)) {
+    case SlotKind::kSameName:
+      return confirm(ExistingNameHeading(), slot.targetSlot);
+    case SlotKind::kOldest:
+      return confirm(FullFileHeading(), slot.targetSlot);
+    case SlotKind::kNew:
+      break;
+  }
+  return true;
 }
 
 void PlaceWorkingRecord(DossierFile& f, const RecordSlot& slot) {

@@ -55,6 +55,15 @@ std::string FullFileHeading();      // "Il y a déjà 400 dossiers dans "Dossier
 // "par      : ..." with the working record, "?".
 std::string ConfirmReplaceText(const DossierImage& image, std::string_view heading, int slot);
 
+// What the working record would take at its place.
+enum class SlotKind {
+  kNew,       // a free slot
+  kSameName,  // the record of the same name
+  kOldest,    // with 400 records, the one with the smallest stamp
+};
+// Finds the sorted place of the working record by its name and the slot it would take.
+SlotKind FindSlotFor(const DossierImage& image, RecordSlot& slot);
+
 // Stamps the working record with the time now and finds its place: the record of the same
 // name, a new slot, or with 400 records the oldest one; a replacement is asked through
 // confirm. True when the case may go there.
