@@ -14,11 +14,7 @@ namespace lisdor::tool {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Opens the records file on a copy in a temporary folder, since opening rewrites it; the
-// folder of the data stays untouched.
-int CheckDossiersOnCopy(const RecordHooks& hooks, bool& onDisk) {
+int OpenDossiersOnCopy(DossierFile& f, const RecordHooks& hooks, bool& onDisk) {
   const fs::path here = fs::current_path();
   std::error_code ec;
   onDisk = fs::exists(here / ResolveName(kDossiersName), ec);
@@ -37,10 +33,17 @@ int CheckDossiersOnCopy(const RecordHooks& hooks, bool& onDisk) {
     fs::remove_all(copy, ec);
     return 0;
   }
-  const int result = OpenDossierFile(TheDossiers(), hooks);
-  FreeDossierFile(TheDossiers());
+  const int result = OpenDossierFile(f, hooks);
   fs::current_path(here, ec);
   fs::remove_all(copy, ec);
+  return result;
+}
+
+namespace {
+
+int CheckDossiersOnCopy(const RecordHooks& hooks, bool& onDisk) {
+  const int result = OpenDossiersOnCopy(TheDossiers(), hooks, onDisk);
+  FreeDossierFile(TheDossiers());
   return result;
 }
 

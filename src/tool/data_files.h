@@ -10,6 +10,7 @@
 #include "analysis/remedy_data.h"
 #include "questionnaire/load_report.h"
 #include "records/mmh_file.h"
+#include "records/dossier_file.h"
 #include "records/record_messages.h"
 
 namespace lisdor::tool {
@@ -38,6 +39,11 @@ struct DataReport {
 // Loads the questionnaire with its index, Passage6.Dta, (with checkRecords) Dossiers.Lsr,
 // MMH.Lsr and, when nothing is missing or faulty, the remedy table.
 DataReport LoadDataFiles(bool checkRecords);
+
+// Opens the records file of the current folder as start-up does, but on a copy in a
+// temporary folder, since opening rewrites it: nothing of the folder is written. The image
+// stays in f (available when the result is 0 and the copy could be made).
+int OpenDossiersOnCopy(DossierFile& f, const RecordHooks& hooks, bool& onDisk);
 
 // The lines of a message-box text (code page 850): one per line break, centring marks dropped.
 std::vector<std::string> MessageLines(const std::string& boxText);

@@ -13,5 +13,6 @@ int RunCompare(const Args& args);    // compare a case given as answers
 int RunCheck(const Args& args);      // check the data files of the current folder
 int RunBuildData(const Args& args);  // build the data files from data/source
 int RunEvaluate(const Args& args);   // measure how well the data tells the remedies apart
+int RunDossiers(const Args& args);   // list, export and import the patient records
 
 }  // namespace lisdor::tool

@@ -2,6 +2,7 @@
 // what it does not understand, and a failure, never a success, when its output cannot be
 // written or its input read.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,7 +65,8 @@ TEST(ToolCommandLine, HelpListsTheCommandsInFrench) {
   const Outcome help = RunTool("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("usage : lisdor-tool COMMANDE"), std::string::npos) << help.output;
-  for (const char* command : {"compare --answers", "check", "build-data", "evaluate"}) {
+  for (const char* command :
+       {"compare --answers", "check", "build-data", "evaluate", "dossiers list"}) {
     EXPECT_NE(help.output.find(command), std::string::npos) << command;
   }
 }
@@ -86,6 +88,13 @@ TEST(ToolCommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndAFrenchMessage)
       {"compare --batch --json --answers x", "--batch et --answers s'excluent"},
       {"compare --jsn", "argument inconnu « --jsn »"},
       {"check now", "lisdor-tool check : argument inconnu « now »"},
+      {"dossiers", "lisdor-tool dossiers : il manque list, export ou import"},
+      {"dossiers purge", "commande inconnue « purge »"},
+      {"dossiers list -v", "argument inconnu « -v »"},
+      {"dossiers export --xml", "argument inconnu « --xml »"},
+      {"dossiers export --csv --json", "un seul format à la fois"},
+      {"dossiers import", "il manque le fichier à importer"},
+      {"dossiers import a.json b.json", "argument inconnu « b.json »"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunTool(c.arguments);
@@ -135,6 +144,139 @@ TEST(ToolCommandLine, AFolderAsStandardInputIsAFailureSaidInFrench) {
             std::string::npos)
       << o.output;
   EXPECT_EQ(o.output.find("{"), std::string::npos) << o.output;  // no result line
+}
+
+// A folder of its own for the records: the questionnaire makes it the working folder.
+void MakeWorkingFolder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(LISDOR_SOURCE_DIR) / "data" / "QUEST-fr.Txt",
+                             folder / "QUEST-fr.Txt");
+}
+
+// Three records as a practitioner might bring them, not in sorted order.
+constexpr const char* kIncoming =
+    "{\"records\": [\n"
+    "{\"name\": \"MARTIN\", \"stamp\": \"2026-12-01T08:30:00\", \"answers\": {\"3\": 7, \"278\": 0}},\n"
+    "{\"name\": \"ARNAUD\", \"stamp\": \"2025-01-02T17:05:10\", \"answers\": {}},\n"
+    "{\"name\": \"le gall\", \"stamp\": \"2026-06-15T12:00:00\", \"answers\": {\"1\": 9}}\n"
+    "]}\n";
+
+// lisdor-tool with the arguments in a folder; standard error is read with standard output
+// unless split (then it is dropped).
+Outcome RunToolIn(const std::string& folder, const std::string& arguments, bool split = false) {
+  const std::string command = "cd '" + folder + "' && " + std::string(LISDOR_BINARY_DIR) +
+                              "/lisdor-tool " + arguments + (split ? " 2>/dev/null" : " 2>&1");
+  Outcome o;
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return o;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) o.output.append(buf, n);
+  const int raw = pclose(p);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  MakeWorkingFolder("b");
+  test::WriteFile("incoming.json", kIncoming);
+  const Outcome imported = RunToolIn("a", "dossiers import ../incoming.json");
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_NE(imported.output.find("3 dossier(s) ajouté(s), 0 remplacé(s), 0 passé(s)."),
+            std::string::npos)
+      << imported.output;
+
+  const Outcome first = RunToolIn("a", "dossiers export", true);
+  ASSERT_EQ(first.status, 0);
+  // Sorted by name as the records are, small letters after capitals.
+  EXPECT_EQ(first.output,
+            "{\"records\": [\n"
+            "{\"name\": \"ARNAUD\", \"stamp\": \"2025-01-02T17:05:10\", \"answers\": {}},\n"
+            "{\"name\": \"MARTIN\", \"stamp\": \"2026-12-01T08:30:00\", \"answers\": {\"3\": 7, "
+            "\"278\": 0}},\n"
+            "{\"name\": \"le gall\", \"stamp\": \"2026-06-15T12:00:00\", \"answers\": {\"1\": 9}}\n"
+            "]}\n");
+  test::WriteFile("first.json", first.output);
+  EXPECT_EQ(RunToolIn("b", "dossiers import - < ../first.json").status, 0);
+  EXPECT_EQ(RunToolIn("b", "dossiers export --json", true).output, first.output);
+
+  const Outcome list = RunToolIn("b", "dossiers list", true);
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.output,
+            "ARNAUD                 2/01/25 17:05    0\n"
+            "MARTIN                 1/12/26  8:30    2\n"
+            "le gall               15/06/26 12:00    1\n");
+  const Outcome csv = RunToolIn("b", "dossiers export --csv", true);
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.output.rfind("name,stamp,1,2,3,", 0), 0u);
+  EXPECT_NE(csv.output.find("\nMARTIN,2026-12-01T08:30:00,,,7,"), std::string::npos);
+}
+
+TEST(ToolDossiers, ANameThatExistsIsReplacedOnlyWithReplace) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  test::WriteFile("incoming.json", kIncoming);
+  test::WriteFile("again.json",
+                  "{\"records\": [{\"name\": \"MARTIN\", \"stamp\": \"2026-12-24T10:00:00\", "
+                  "\"answers\": {\"5\": 5}}]}");
+  ASSERT_EQ(RunToolIn("a", "dossiers import ../incoming.json").status, 0);
+  const Outcome kept = RunToolIn("a", "dossiers import ../again.json");
+  EXPECT_EQ(kept.status, 0);
+  EXPECT_NE(kept.output.find("un dossier existe déjà sous le nom « MARTIN » : passé"),
+            std::string::npos)
+      << kept.output;
+  EXPECT_NE(RunToolIn("a", "dossiers list", true).output.find("MARTIN                 1/12/26"),
+            std::string::npos);
+  const Outcome replaced = RunToolIn("a", "dossiers import ../again.json --replace");
+  EXPECT_EQ(replaced.status, 0);
+  EXPECT_NE(replaced.output.find("0 dossier(s) ajouté(s), 1 remplacé(s)"), std::string::npos)
+      << replaced.output;
+  const std::string list = RunToolIn("a", "dossiers list", true).output;
+  EXPECT_NE(list.find("MARTIN                24/12/26 10:00    1"), std::string::npos) << list;
+}
+
+TEST(ToolDossiers, BadInputOrAHeldLockWritesNothing) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  test::WriteFile("incoming.json", kIncoming);
+  ASSERT_EQ(RunToolIn("a", "dossiers import ../incoming.json").status, 0);
+  const std::string before = test::ReadFile("a/Dossiers.Lsr");
+  ASSERT_EQ(before.size(), 65383u);
+  const std::string backup = test::ReadFile("a/Dossiers.Bak");
+
+  // A fault in the second record: the first is not stored either.
+  test::WriteFile("bad.json",
+                  "{\"records\": [\n{\"name\": \"NOUVEAU\", \"answers\": {}},\n"
+                  "{\"name\": \"AUTRE\", \"answers\": {\"12\": 12}}\n]}\n");
+  const Outcome bad = RunToolIn("a", "dossiers import ../bad.json");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("dossier 2 (ligne 3) : la note du symptôme 12"), std::string::npos)
+      << bad.output;
+  EXPECT_NE(bad.output.find("Rien n'a été écrit."), std::string::npos) << bad.output;
+  EXPECT_EQ(test::ReadFile("a/Dossiers.Lsr"), before);
+  EXPECT_EQ(test::ReadFile("a/Dossiers.Bak"), backup);
+
+  MakeWorkingFolder("empty");
+  EXPECT_EQ(RunToolIn("empty", "dossiers import ../bad.json").status, 1);
+  EXPECT_FALSE(test::FileExists("empty/Dossiers.Lsr"));
+
+  // Another program holds the records of the folder.
+  const int fd = open("a/Dossiers.Lck", O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  test::WriteFile("new.json", "{\"records\": [{\"name\": \"NOUVEAU\", \"answers\": {}}]}");
+  const Outcome held = RunToolIn("a", "dossiers import ../new.json");
+  EXPECT_EQ(held.status, 1);
+  EXPECT_NE(held.output.find("sont ouverts dans un autre Lisdor"), std::string::npos)
+      << held.output;
+  EXPECT_EQ(test::ReadFile("a/Dossiers.Lsr"), before);
+  EXPECT_EQ(test::ReadFile("a/Dossiers.Bak"), backup);
+  // Reading the records needs no lock.
+  EXPECT_EQ(RunToolIn("a", "dossiers list", true).status, 0);
+  close(fd);
+  EXPECT_EQ(RunToolIn("a", "dossiers import ../new.json").status, 0);
+  EXPECT_NE(RunToolIn("a", "dossiers list", true).output.find("NOUVEAU"), std::string::npos);
 }
 
 }  // namespace

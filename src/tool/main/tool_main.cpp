@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/work_folder.h"
+#include "tool/start_folder.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_streams.h"
 
@@ -34,6 +35,10 @@ const Command kCommands[] = {
      lisdor::tool::RunBuildData, false, false},
     {"evaluate", "evaluate [--verbose] : mesure si les données distinguent bien les remèdes",
      lisdor::tool::RunEvaluate, true, true, "--data"},
+    {"dossiers",
+     "dossiers list | export [--json|--csv] | import FICHIER [--replace] [--replace-oldest] :\n"
+     "      les dossiers des patients",
+     lisdor::tool::RunDossiers, true, false},
 };
 
 // Enters the working folder; with verbose, says which one on standard error. False, after
@@ -66,6 +71,8 @@ void PrintHelp(std::FILE* out) {
 }
 
 int Run(int argc, char** argv) {
+  // File names given on the command line are the user's, in the folder they started in.
+  lisdor::tool::NoteStartFolder();
   // --verbose may also come before the command.
   bool verbose = argc > 1 && std::strcmp(argv[1], "--verbose") == 0;
   if (verbose) {

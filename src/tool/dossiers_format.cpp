@@ -1,0 +1,270 @@
+#include "tool/dossiers_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/cp850.h"
+#include "platform/dos_time.h"
+#include "records/record_ops.h"
+#include "tool/json.h"
+
+namespace lisdor::tool {
+
+namespace {
+
+// The name of record n without its '.' filler, as UTF-8.
+std::string NameText(const DossierImage& image, int n) {
+  const PatientName name = image.Name(n);
+  std::string_view cp850(name.data(), name.size());
+  while (!cp850.empty() && cp850.back() == '.') cp850.remove_suffix(1);
+  return Cp850ToUtf8(cp850);
+}
+
+std::string IsoStamp(int32_t stamp) {
+  const DateTime t = UnpackDosStamp(static_cast<uint32_t>(stamp));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
+  return text;
+}
+
+int AnsweredCount(const CaseProfile& answers) {
+  int n = 0;
+  for (uint8_t a : answers.bytes) n += a != kNotAnswered;
+  return n;
+}
+
+// A CSV field, quoted when it holds a separator, a quote, a line end or outer blanks.
+std::string CsvField(const std::string& text) {
+  const bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+                     (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quote) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Parses "AAAA-MM-JJThh:mm:ss" into a DOS stamp (seconds are kept to the even one below).
+bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
+  int year, month, day, hour, minute, second;
+  char tail;
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':') {
+    return false;
+  }
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u}) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
+                  &second, &tail) != 6) {
+    return false;
+  }
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1980 || year > 2107 || month < 1 || month > 12 || day < 1 ||
+      day > kDays[month - 1] || hour > 23 || minute > 59 || second > 59) {
+    return false;
+  }
+  DateTime t;
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  stamp = static_cast<int32_t>(PackDosStamp(t));
+  return true;
+}
+
+// A name as the name field would have taken it: at most 20 characters of its set, not
+// starting with a blank; blanks at the end are dropped as the field drops them.
+bool ParseName(const std::string& utf8, PatientName& name, std::string& why) {
+  std::string cp850 = Utf8ToCp850(utf8);
+  while (!cp850.empty() && cp850.back() == ' ') cp850.pop_back();
+  if (cp850.empty()) {
+    why = "le nom est vide";
+    return false;
+  }
+  if (cp850.size() > kNameBytes) {
+    why = "le nom « " + utf8 + " » a plus de 20 caractères";
+    return false;
+  }
+  if (cp850.front() == ' ') {
+    why = "le nom « " + utf8 + " » commence par un blanc";
+    return false;
+  }
+  for (char c : cp850) {
+    if (!InNameCharSet(c)) {
+      why = "le nom « " + utf8 +
+            " » a des caractères que le champ du nom refuse (seuls lettres sans accent, "
+            "chiffres, blanc, # $ - _)";
+      return false;
+    }
+  }
+  name = EmptyPatientName();
+  for (size_t i = 0; i < cp850.size(); ++i) name[i] = cp850[i];
+  return true;
+}
+
+// A symptom number as written in the export: 1..278 without leading zeros.
+bool ParseSymptom(const std::string& key, int& symptom) {
+  if (key.empty() || key.size() > 3 || key[0] == '0') return false;
+  symptom = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return false;
+    symptom = symptom * 10 + (c - '0');
+  }
+  return symptom >= 1 && symptom <= kMaxSymptoms;
+}
+
+bool ParseAnswers(const JsonValue& v, CaseProfile& answers, std::string& why) {
+  if (v.kind != JsonValue::Kind::kObject) {
+    why = "« answers » doit être un objet";
+    return false;
+  }
+  for (const auto& [key, grade] : v.members) {
+    int symptom = 0;
+    if (!ParseSymptom(key, symptom)) {
+      why = "symptôme « " + key + " » hors de 1 à 278";
+      return false;
+    }
+    if (answers[symptom] != kNotAnswered) {
+      why = "symptôme " + key + " donné deux fois";
+      return false;
+    }
+    if (grade.kind != JsonValue::Kind::kNumber || grade.text.size() != 1) {
+      why = "la note du symptôme " + key + " doit être un entier de 0 à 9";
+      return false;
+    }
+    answers[symptom] = static_cast<uint8_t>(grade.text[0] - '0');
+  }
+  return true;
+}
+
+bool ParseRecord(const JsonValue& v, IncomingRecord& r, std::string& why) {
+  if (v.kind != JsonValue::Kind::kObject) {
+    why = "un dossier doit être un objet";
+    return false;
+  }
+  bool named = false, stamped = false, answered = false;
+  for (const auto& [key, value] : v.members) {
+    if (key != "name" && key != "stamp" && key != "answers") {
+      why = "champ inconnu « " + key + " »";
+      return false;
+    }
+    bool& seen = key == "name" ? named : key == "stamp" ? stamped : answered;
+    if (seen) {
+      why = "champ « " + key + " » donné deux fois";
+      return false;
+    }
+    seen = true;
+    if (key == "answers") {
+      if (!ParseAnswers(value, r.answers, why)) return false;
+    } else if (value.kind != JsonValue::Kind::kString) {
+      why = "« " + key + " » doit être un texte";
+      return false;
+    } else if (key == "name") {
+      if (!ParseName(value.text, r.name, why)) return false;
+    } else if (!ParseIsoStamp(value.text, r.stamp)) {
+      why = "date « " + value.text + " » invalide (attendu AAAA-MM-JJThh:mm:ss)";
+      return false;
+    }
+  }
+  if (!named || !answered) {
+    why = named ? "il manque « answers »" : "il manque « name »";
+    return false;
+  }
+  if (!stamped) r.stamp = static_cast<int32_t>(PackDosStamp(Now()));
+  return true;
+}
+
+}  // namespace
+
+std::string RecordsList(const DossierImage& image) {
+  std::string out;
+  for (int n = 1; n <= image.Count(); ++n) {
+    std::string name = NameText(image, n);
+    name.append(static_cast<size_t>(std::max(0, 20 - static_cast<int>(Utf8ToCp850(name).size()))),
+                ' ');
+    char count[16];
+    std::snprintf(count, sizeof count, "%3d", AnsweredCount(image.Answers(n)));
+    out += name + "  " + FormatRecordDate(image.Stamp(n)) + "  " + count + "\n";
+  }
+  return out;
+}
+
+std::string RecordsJson(const DossierImage& image) {
+  std::string out = "{\"records\": [";
+  for (int n = 1; n <= image.Count(); ++n) {
+    out += n == 1 ? "\n" : ",\n";
+    out += "{\"name\": " + JsonQuoted(NameText(image, n)) + ", \"stamp\": \"" +
+           IsoStamp(image.Stamp(n)) + "\", \"answers\": {";
+    const CaseProfile answers = image.Answers(n);
+    bool first = true;
+    for (int s = 1; s <= kMaxSymptoms; ++s) {
+      if (answers[s] == kNotAnswered) continue;
+      if (!first) out += ", ";
+      first = false;
+      out += "\"" + std::to_string(s) + "\": " + std::to_string(answers[s]);
+    }
+    out += "}}";
+  }
+  return out + (image.Count() > 0 ? "\n]}\n" : "]}\n");
+}
+
+std::string RecordsCsv(const DossierImage& image) {
+  std::string out = "name,stamp";
+  for (int s = 1; s <= kMaxSymptoms; ++s) out += "," + std::to_string(s);
+  out += "\n";
+  for (int n = 1; n <= image.Count(); ++n) {
+    out += CsvField(NameText(image, n)) + "," + IsoStamp(image.Stamp(n));
+    const CaseProfile answers = image.Answers(n);
+    for (int s = 1; s <= kMaxSymptoms; ++s) {
+      out += ",";
+      if (answers[s] != kNotAnswered) out += std::to_string(answers[s]);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records,
+                     std::string& error) {
+  records.clear();
+  JsonValue doc;
+  if (!ReadJson(text, doc, error)) {
+    error = "ce n'est pas un export de dossiers en JSON (" + error + ")";
+    return false;
+  }
+  const JsonValue* list = nullptr;
+  if (doc.kind == JsonValue::Kind::kObject) {
+    for (const auto& [key, value] : doc.members) {
+      if (key != "records" || list != nullptr) {
+        error = "ligne " + std::to_string(value.line) + " : champ inattendu « " + key +
+                " » (seul « records » est attendu)";
+        return false;
+      }
+      list = &value;
+    }
+  }
+  if (list == nullptr || list->kind != JsonValue::Kind::kArray) {
+    error = "un objet {\"records\": [...]} est attendu";
+    return false;
+  }
+  for (size_t i = 0; i < list->items.size(); ++i) {
+    IncomingRecord r;
+    std::string why;
+    if (!ParseRecord(list->items[i], r, why)) {
+      error = "dossier " + std::to_string(i + 1) + " (ligne " +
+              std::to_string(list->items[i].line) + ") : " + why;
+      return false;
+    }
+    records.push_back(r);
+  }
+  return true;
+}
+
+}  // namespace lisdor::tool

@@ -1,0 +1,32 @@
+#pragma once
+// The stored records of a records image as text, and back: one line each for a reader, the
+// JSON and CSV exports, and the JSON export read back as records to import. The working
+// record is never part of them. Does no file access.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/dossier_image.h"
+#include "records/record_import.h"
+
+namespace lisdor::tool {
+
+// One line per stored record: the name in 20 columns, the date and time as the records list
+// shows them, the number of answered symptoms.
+std::string RecordsList(const DossierImage& image);
+
+// {"records": [...]}, one record a line: "name" as typed (UTF-8, without the '.' filler),
+// "stamp" as ISO 8601 local time, "answers" from symptom number to grade (answered ones).
+std::string RecordsJson(const DossierImage& image);
+
+// A header line "name,stamp,1,...,278", then one row per record, a grade per symptom column
+// (empty when not answered).
+std::string RecordsCsv(const DossierImage& image);
+
+// Reads the JSON export. A record may leave out "stamp" (it then gets now). On a fault
+// returns false with the French reason, naming the record by its place and line.
+bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records,
+                     std::string& error);
+
+}  // namespace lisdor::tool

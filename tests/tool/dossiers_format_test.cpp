@@ -1,0 +1,150 @@
+#include "tool/dossiers_format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/dos_time.h"
+
+namespace lisdor::tool {
+namespace {
+
+PatientName Name(const std::string& text) {
+  PatientName n = EmptyPatientName();
+  std::copy(text.begin(), text.end(), n.begin());
+  return n;
+}
+
+int32_t Stamp(int year, int month, int day, int hour, int minute, int second) {
+  DateTime t;
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  return static_cast<int32_t>(PackDosStamp(t));
+}
+
+// Two stored records, one with answers (a 0 among them), one with none, and a working case
+// that no export shows.
+DossierImage TwoRecords() {
+  DossierImage image;
+  InitEmptyImage(image);
+  image.SetName(kWorkingSlot, Name("EN COURS"));
+  image.SetStamp(kWorkingSlot, 5);
+  image.SetCount(2);
+  CaseProfile answers;
+  answers[1] = 7;
+  answers[12] = 0;
+  answers[278] = 9;
+  image.SetName(1, Name("LE GALL"));
+  image.SetStamp(1, Stamp(2026, 3, 5, 9, 7, 42));
+  image.SetAnswers(1, answers);
+  image.SetName(2, Name("MARTIN_2"));
+  image.SetStamp(2, Stamp(1991, 12, 31, 23, 59, 58));
+  image.SetAnswers(2, CaseProfile{});
+  return image;
+}
+
+TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
+  const DossierImage image = TwoRecords();
+  EXPECT_EQ(RecordsList(image),
+            "LE GALL                5/03/26  9:07    3\n"
+            "MARTIN_2              31/12/91 23:59    0\n");
+  EXPECT_EQ(RecordsJson(image),
+            "{\"records\": [\n"
+            "{\"name\": \"LE GALL\", \"stamp\": \"2026-03-05T09:07:42\", "
+            "\"answers\": {\"1\": 7, \"12\": 0, \"278\": 9}},\n"
+            "{\"name\": \"MARTIN_2\", \"stamp\": \"1991-12-31T23:59:58\", \"answers\": {}}\n"
+            "]}\n");
+  const std::string csv = RecordsCsv(image);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')).substr(0, 20), "name,stamp,1,2,3,4,5");
+  EXPECT_EQ(csv.find("EN COURS"), std::string::npos);
+  const std::string row1 = "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" + std::string(265, ',') + ",9";
+  EXPECT_NE(csv.find("\n" + row1 + "\n"), std::string::npos) << csv.substr(0, 1200);
+  EXPECT_NE(csv.find("\nMARTIN_2,1991-12-31T23:59:58" + std::string(278, ',') + "\n"),
+            std::string::npos);
+
+  DossierImage empty;
+  InitEmptyImage(empty);
+  EXPECT_EQ(RecordsJson(empty), "{\"records\": []}\n");
+  EXPECT_EQ(RecordsList(empty), "");
+}
+
+TEST(RecordsText, TheJsonExportReadsBackAsTheSameRecords) {
+  const DossierImage image = TwoRecords();
+  std::vector<IncomingRecord> records;
+  std::string error;
+  ASSERT_TRUE(ReadRecordsJson(RecordsJson(image), records, error)) << error;
+  ASSERT_EQ(records.size(), 2u);
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(records[n - 1].name, image.Name(n));
+    EXPECT_EQ(records[n - 1].stamp, image.Stamp(n));
+    EXPECT_EQ(records[n - 1].answers, image.Answers(n));
+  }
+}
+
+TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
+  // The second record, on line 3, carries the fault.
+  const std::string before = "{\"records\": [\n{\"name\": \"BON\", \"answers\": {}},\n";
+  struct Case {
+    const char* record;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"{\"name\": \"A\", \"answers\": {\"2\": 10}}", "la note du symptôme 2"},
+      {"{\"name\": \"A\", \"answers\": {\"2\": -1}}", "la note du symptôme 2"},
+      {"{\"name\": \"A\", \"answers\": {\"2\": 3.0}}", "la note du symptôme 2"},
+      {"{\"name\": \"A\", \"answers\": {\"2\": \"3\"}}", "la note du symptôme 2"},
+      {"{\"name\": \"A\", \"answers\": {\"0\": 1}}", "symptôme « 0 » hors de 1 à 278"},
+      {"{\"name\": \"A\", \"answers\": {\"279\": 1}}", "symptôme « 279 » hors de 1 à 278"},
+      {"{\"name\": \"A\", \"answers\": {\"07\": 1}}", "symptôme « 07 » hors de 1 à 278"},
+      {"{\"name\": \"A\", \"answers\": {\"7\": 1, \"7\": 2}}", "symptôme 7 donné deux fois"},
+      {"{\"name\": \"ABCDEFGHIJKLMNOPQRSTU\", \"answers\": {}}", "a plus de 20 caractères"},
+      {"{\"name\": \"ÉLODIE\", \"answers\": {}}", "que le champ du nom refuse"},
+      {"{\"name\": \"A.B\", \"answers\": {}}", "que le champ du nom refuse"},
+      {"{\"name\": \" A\", \"answers\": {}}", "commence par un blanc"},
+      {"{\"name\": \"  \", \"answers\": {}}", "le nom est vide"},
+      {"{\"name\": \"A\"}", "il manque « answers »"},
+      {"{\"answers\": {}}", "il manque « name »"},
+      {"{\"name\": \"A\", \"answers\": {}, \"note\": 1}", "champ inconnu « note »"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-30T10:00:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03 10:00:00\"}", "date"},
+      {"[1]", "un dossier doit être un objet"},
+  };
+  for (const Case& c : cases) {
+    std::vector<IncomingRecord> records;
+    std::string error;
+    EXPECT_FALSE(ReadRecordsJson(before + c.record + "\n]}\n", records, error)) << c.record;
+    EXPECT_EQ(error.rfind("dossier 2 (ligne 3) : ", 0), 0u) << c.record << " -> " << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.record << " -> " << error;
+  }
+  for (const char* text : {"", "[]", "{\"records\": {}}", "{\"records\": [], \"autre\": 1}",
+                           "{\"records\": [}"}) {
+    std::vector<IncomingRecord> records;
+    std::string error;
+    EXPECT_FALSE(ReadRecordsJson(text, records, error)) << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(RecordsText, ANameIsTakenAsTheNameFieldWouldTakeIt) {
+  std::vector<IncomingRecord> records;
+  std::string error;
+  ASSERT_TRUE(ReadRecordsJson(
+      "{\"records\": [{\"name\": \"dupont J-2 #$_  \", \"stamp\": \"2026-12-31T10:00:01\", "
+      "\"answers\": {}}]}",
+      records, error))
+      << error;
+  ASSERT_EQ(records.size(), 1u);
+  // Blanks at the end go as the field drops them; small letters stay as stored names keep
+  // them; an odd second is kept to the even one below, as the stamp holds seconds by twos.
+  EXPECT_EQ(records[0].name, Name("dupont J-2 #$_"));
+  EXPECT_EQ(records[0].stamp, Stamp(2026, 12, 31, 10, 0, 0));
+}
+
+}  // namespace
+}  // namespace lisdor::tool
