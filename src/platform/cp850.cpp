@@ -87,6 +87,8 @@ bool IsTextControl(uint8_t b) {
   return b == 0x09 || b == 0x0A || b == 0x0C || b == 0x0D;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -104,8 +106,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 char32_t Cp850ToUnicode(uint8_t byte) {
   return kUnicode[byte];

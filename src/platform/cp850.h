@@ -13,6 +13,9 @@ char32_t Cp850ToUnicode(uint8_t byte);
 // The byte that shows the Unicode character, or '?' when code page 850 has none.
 uint8_t UnicodeToCp850(char32_t c);
 
+// Appends the UTF-8 form of a Unicode character.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Converts a code page 850 text to UTF-8: tab, LF, form feed and CR pass as themselves,
 // every other byte as the character it shows.
 std::string Cp850ToUtf8(std::string_view cp850);

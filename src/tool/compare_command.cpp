@@ -62,23 +62,6 @@ std::string CaseTextLines(const CaseText& text) {
   return out;
 }
 
-std::string JsonString(const std::string& utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
   const PatientName name = nameOf(remedy);
   std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));

@@ -10,6 +10,7 @@
 #include "analysis/case_text.h"
 #include "analysis/compare_case.h"
 #include "questionnaire/case_state.h"
+#include "tool/json.h"
 
 namespace lisdor::tool {
 
@@ -22,9 +23,6 @@ std::string AnswersFault(std::string_view text);
 
 // The case text as UTF-8 lines without trailing blanks, one per line.
 std::string CaseTextLines(const CaseText& text);
-
-// The text (UTF-8) as a JSON string: quotes, backslashes and control characters escaped.
-std::string JsonString(const std::string& utf8);
 
 // The two parts of one match in the JSON: {"remedy": n, "name": "..." fixed by the remedy,
 // then , "z": z, "chance": p} fixed by the score.

@@ -68,13 +68,8 @@ bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
       day > kDays[month - 1] || hour > 23 || minute > 59 || second > 59) {
     return false;
   }
-  DateTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
+  const DateTime t{
+      .year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second};
   stamp = static_cast<int32_t>(PackDosStamp(t));
   return true;
 }
@@ -200,7 +195,7 @@ std::string RecordsJson(const DossierImage& image) {
   std::string out = "{\"records\": [";
   for (int n = 1; n <= image.Count(); ++n) {
     out += n == 1 ? "\n" : ",\n";
-    out += "{\"name\": " + JsonQuoted(NameText(image, n)) + ", \"stamp\": \"" +
+    out += "{\"name\": " + JsonString(NameText(image, n)) + ", \"stamp\": \"" +
            IsoStamp(image.Stamp(n)) + "\", \"answers\": {";
     const CaseProfile answers = image.Answers(n);
     bool first = true;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/cp850.h"
+
 namespace lisdor::tool {
 
 namespace {
@@ -163,24 +165,6 @@ class Reader {
     return true;
   }
 
-  static void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   bool Hex4(unsigned& cp) {
     if (at_ + 4 > s_.size()) return Fail("échappement \\u mal écrit");
     cp = 0;
@@ -270,7 +254,7 @@ bool ReadJson(std::string_view text, JsonValue& value, std::string& error) {
   return Reader(text).Document(value, error);
 }
 
-std::string JsonQuoted(std::string_view utf8) {
+std::string JsonString(std::string_view utf8) {
   std::string out = "\"";
   for (char c : utf8) {
     if (c == '"' || c == '\\') {

@@ -24,6 +24,6 @@ struct JsonValue {
 bool ReadJson(std::string_view text, JsonValue& value, std::string& error);
 
 // The text between double quotes, with '"', '\' and control characters escaped.
-std::string JsonQuoted(std::string_view utf8);
+std::string JsonString(std::string_view utf8);
 
 }  // namespace lisdor::tool

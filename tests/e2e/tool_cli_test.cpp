@@ -164,16 +164,8 @@ constexpr const char* kIncoming =
 // lisdor-tool with the arguments in a folder; standard error is read with standard output
 // unless split (then it is dropped).
 Outcome RunToolIn(const std::string& folder, const std::string& arguments, bool split = false) {
-  const std::string command = "cd '" + folder + "' && " + std::string(LISDOR_BINARY_DIR) +
-                              "/lisdor-tool " + arguments + (split ? " 2>/dev/null" : " 2>&1");
-  Outcome o;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return o;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) o.output.append(buf, n);
-  const int raw = pclose(p);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
+  return test::RunShell("cd '" + folder + "' && " + std::string(LISDOR_BINARY_DIR) + "/lisdor-tool " +
+                  arguments + (split ? " 2>/dev/null" : " 2>&1"));
 }
 
 TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos_time.h"
+#include "support/date_time.h"
 
 namespace lisdor::tool {
 namespace {
@@ -18,14 +19,7 @@ PatientName Name(const std::string& text) {
 }
 
 int32_t Stamp(int year, int month, int day, int hour, int minute, int second) {
-  DateTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
-  return static_cast<int32_t>(PackDosStamp(t));
+  return static_cast<int32_t>(PackDosStamp(test::At(year, month, day, hour, minute, second)));
 }
 
 // Two stored records, one with answers (a 0 among them), one with none, and a working case

@@ -62,12 +62,12 @@ TEST(ReadJson, RefusesNestingDeeperThanRecordsNeed) {
   EXPECT_TRUE(ReadJson(std::string(10, '[') + std::string(10, ']'), v, error)) << error;
 }
 
-TEST(JsonQuoted, EscapesWhatJsonNeedsAndReadsBack) {
+TEST(JsonString, EscapesWhatJsonNeedsAndReadsBack) {
   const std::string text = "a\"b\\c\x01 é";
-  EXPECT_EQ(JsonQuoted(text), "\"a\\\"b\\\\c\\u0001 é\"");
+  EXPECT_EQ(JsonString(text), "\"a\\\"b\\\\c\\u0001 é\"");
   JsonValue v;
   std::string error;
-  ASSERT_TRUE(ReadJson(JsonQuoted(text), v, error)) << error;
+  ASSERT_TRUE(ReadJson(JsonString(text), v, error)) << error;
   EXPECT_EQ(v.text, text);
 }
 
