@@ -11,7 +11,7 @@
 namespace lisdor {
 
 struct IncomingRecord {
-  PatientName name;  // code page 850, '.' after the name
+  PatientName name;   // code page 850, '.' after the name
   int32_t stamp = 0;  // DOS date-time
   CaseProfile answers;
 };

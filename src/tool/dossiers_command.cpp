@@ -57,7 +57,8 @@ int ShowRecords(std::string (*format)(const DossierImage&)) {
   bool onDisk = false;
   const int result = OpenDossiersOnCopy(f, ErrorHooks(), onDisk);
   if (result != 0 || !f.image || !f.recordsAvailable) {
-    if (result == 0) std::fputs("lisdor-tool dossiers : les dossiers ne peuvent pas être lus.\n", stderr);
+    if (result == 0)
+      std::fputs("lisdor-tool dossiers : les dossiers ne peuvent pas être lus.\n", stderr);
     return 1;
   }
   Print(format(*f.image));

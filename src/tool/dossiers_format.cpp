@@ -24,8 +24,8 @@ std::string NameText(const DossierImage& image, int n) {
 std::string IsoStamp(int32_t stamp) {
   const DateTime t = UnpackDosStamp(static_cast<uint32_t>(stamp));
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 
@@ -52,8 +52,8 @@ std::string CsvField(const std::string& text) {
 bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
   int year, month, day, hour, minute, second;
   char tail;
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
     return false;
   }
   for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u}) {
@@ -64,8 +64,8 @@ bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
     return false;
   }
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1980 || year > 2107 || month < 1 || month > 12 || day < 1 ||
-      day > kDays[month - 1] || hour > 23 || minute > 59 || second > 59) {
+  if (year < 1980 || year > 2107 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
+      hour > 23 || minute > 59 || second > 59) {
     return false;
   }
   const DateTime t{

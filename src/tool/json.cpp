@@ -88,11 +88,13 @@ class Reader {
     }
     for (;;) {
       SkipBlanks();
-      if (at_ >= s_.size() || s_[at_] != '"') return Fail("un nom de champ entre guillemets est attendu");
+      if (at_ >= s_.size() || s_[at_] != '"')
+        return Fail("un nom de champ entre guillemets est attendu");
       std::string key;
       if (!String(key)) return false;
       SkipBlanks();
-      if (at_ >= s_.size() || s_[at_] != ':') return Fail("« : » est attendu après un nom de champ");
+      if (at_ >= s_.size() || s_[at_] != ':')
+        return Fail("« : » est attendu après un nom de champ");
       ++at_;
       SkipBlanks();
       JsonValue member;

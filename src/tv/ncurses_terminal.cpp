@@ -149,8 +149,9 @@ struct NcursesTerminal::State {
     // Word by word, so that the notice stays whole on a narrow terminal.
     const std::string notice =
         std::string("Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins. ") +
-        (utf8 ? "Agrandissez la fenêtre pour continuer." : "Agrandissez la fenetre pour continuer.") +
-        " Alt-X pour quitter.";
+        (utf8 ? "Agrandissez la fenêtre pour continuer."
+              : "Agrandissez la fenetre pour continuer.") +
+        std::string(" Alt-X pour quitter.");
     int row = 0;
     std::string line;
     size_t from = 0;

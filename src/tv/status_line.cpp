@@ -47,8 +47,8 @@ void CompactSeparators(std::vector<RowChar>& row) {
   std::vector<RowChar> out;
   out.reserve(row.size());
   for (size_t i = 0; i < row.size(); ++i) {
-    const bool blankBeforeBar = row[i].ch == ' ' && i + 2 < row.size() && row[i + 1].ch == '\xB3' &&
-                                row[i + 2].ch == ' ';
+    const bool blankBeforeBar =
+        row[i].ch == ' ' && i + 2 < row.size() && row[i + 1].ch == '\xB3' && row[i + 2].ch == ' ';
     if (blankBeforeBar) {
       out.push_back(row[i + 1]);
       i += 2;

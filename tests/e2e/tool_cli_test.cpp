@@ -2,8 +2,8 @@
 // what it does not understand, and a failure, never a success, when its output cannot be
 // written or its input read.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,7 +156,8 @@ void MakeWorkingFolder(const std::filesystem::path& folder) {
 // Three records as a practitioner might bring them, not in sorted order.
 constexpr const char* kIncoming =
     "{\"records\": [\n"
-    "{\"name\": \"MARTIN\", \"stamp\": \"2026-12-01T08:30:00\", \"answers\": {\"3\": 7, \"278\": 0}},\n"
+    "{\"name\": \"MARTIN\", \"stamp\": \"2026-12-01T08:30:00\", \"answers\": {\"3\": 7, \"278\": "
+    "0}},\n"
     "{\"name\": \"ARNAUD\", \"stamp\": \"2025-01-02T17:05:10\", \"answers\": {}},\n"
     "{\"name\": \"le gall\", \"stamp\": \"2026-06-15T12:00:00\", \"answers\": {\"1\": 9}}\n"
     "]}\n";

@@ -38,8 +38,7 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
       {hcComputing, " Calcul en cours : comparaisons patient/remèdes"},
       {hcRecordChoice, " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
       // Too long for 80 columns with blanks around its separators: they go, the keys stay.
-      {hcRecords,
-       " Alt-X Quitter│F1 Début│Esc Retour│Maj-Del Supprimer│A..Z, ↑↓ Choisir│◄┘ Envoi"},
+      {hcRecords, " Alt-X Quitter│F1 Début│Esc Retour│Maj-Del Supprimer│A..Z, ↑↓ Choisir│◄┘ Envoi"},
       // 4003 has the keys of 4001..4012 and its own hint.
       {hcFileUpdate,
        " Alt-X Quitter │ F1 Début │ Esc Retour │ Mise à jour du fichier \"Dossiers.LSR\"."},

@@ -57,7 +57,8 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
   const std::string csv = RecordsCsv(image);
   EXPECT_EQ(csv.substr(0, csv.find('\n')).substr(0, 20), "name,stamp,1,2,3,4,5");
   EXPECT_EQ(csv.find("EN COURS"), std::string::npos);
-  const std::string row1 = "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" + std::string(265, ',') + ",9";
+  const std::string row1 =
+      "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" + std::string(265, ',') + ",9";
   EXPECT_NE(csv.find("\n" + row1 + "\n"), std::string::npos) << csv.substr(0, 1200);
   EXPECT_NE(csv.find("\nMARTIN_2,1991-12-31T23:59:58" + std::string(278, ',') + "\n"),
             std::string::npos);
@@ -116,8 +117,8 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
     EXPECT_EQ(error.rfind("dossier 2 (ligne 3) : ", 0), 0u) << c.record << " -> " << error;
     EXPECT_NE(error.find(c.why), std::string::npos) << c.record << " -> " << error;
   }
-  for (const char* text : {"", "[]", "{\"records\": {}}", "{\"records\": [], \"autre\": 1}",
-                           "{\"records\": [}"}) {
+  for (const char* text :
+       {"", "[]", "{\"records\": {}}", "{\"records\": [], \"autre\": 1}", "{\"records\": [}"}) {
     std::vector<IncomingRecord> records;
     std::string error;
     EXPECT_FALSE(ReadRecordsJson(text, records, error)) << text;

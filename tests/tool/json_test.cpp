@@ -10,8 +10,8 @@ namespace {
 TEST(ReadJson, ReadsValuesWithTheirLines) {
   JsonValue v;
   std::string error;
-  ASSERT_TRUE(ReadJson(" {\"a\": [1, -2.5e3, true, null],\n \"b\": \"x\\u00e9\\ud83d\\ude00\\n\"}\n",
-                       v, error))
+  ASSERT_TRUE(ReadJson(
+      " {\"a\": [1, -2.5e3, true, null],\n \"b\": \"x\\u00e9\\ud83d\\ude00\\n\"}\n", v, error))
       << error;
   ASSERT_EQ(v.kind, JsonValue::Kind::kObject);
   ASSERT_EQ(v.members.size(), 2u);
@@ -31,18 +31,10 @@ TEST(ReadJson, RefusesWhatIsNotJsonAndSaysWhere) {
     const char* line;  // the error starts with it
   };
   const Case cases[] = {
-      {"", "ligne 1 :"},
-      {"{\"a\": 1,\n}", "ligne 2 :"},
-      {"[1 2]", "ligne 1 :"},
-      {"{\"a\" 1}", "ligne 1 :"},
-      {"[01]", "ligne 1 :"},
-      {"[1.]", "ligne 1 :"},
-      {"\"\n\"", "ligne 1 :"},
-      {"\"\\x\"", "ligne 1 :"},
-      {"\"\\ud800\"", "ligne 1 :"},
-      {"\"sans fin", "ligne 1 :"},
-      {"[]\n\n[]", "ligne 3 :"},
-      {"tru", "ligne 1 :"},
+      {"", "ligne 1 :"},           {"{\"a\": 1,\n}", "ligne 2 :"}, {"[1 2]", "ligne 1 :"},
+      {"{\"a\" 1}", "ligne 1 :"},  {"[01]", "ligne 1 :"},          {"[1.]", "ligne 1 :"},
+      {"\"\n\"", "ligne 1 :"},     {"\"\\x\"", "ligne 1 :"},       {"\"\\ud800\"", "ligne 1 :"},
+      {"\"sans fin", "ligne 1 :"}, {"[]\n\n[]", "ligne 3 :"},      {"tru", "ligne 1 :"},
       {"{'a': 1}", "ligne 1 :"},
   };
   for (const Case& c : cases) {

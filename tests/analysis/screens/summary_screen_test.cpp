@@ -125,8 +125,8 @@ TEST_F(AnalysisScreens, TheScreensShowWhatTheToolPrints) {
 // given shell script, or none at all.
 class StandInPrinter {
  public:
-  explicit StandInPrinter(bool present) : StandInPrinter(present ? std::optional<std::string>("")
-                                                                 : std::nullopt) {}
+  explicit StandInPrinter(bool present)
+      : StandInPrinter(present ? std::optional<std::string>("") : std::nullopt) {}
   explicit StandInPrinter(std::optional<std::string> script) : savedPath_(std::getenv("PATH")) {
     const std::string bin = (std::filesystem::current_path() / "bin").string();
     std::filesystem::create_directory(bin);
@@ -196,8 +196,7 @@ TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingEl
        "lp: Error - no default destination available.", "second"},
       {"fails after reading", "cat >/dev/null\necho 'lp: impossible %s %d' >&2\nexit 2\n",
        "lp: impossible %s %d", ""},
-      {"fails silently", "cat >/dev/null\nexit 1\n", "« lp » s'est arrêté sans explication.",
-       ""},
+      {"fails silently", "cat >/dev/null\nexit 1\n", "« lp » s'est arrêté sans explication.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
