@@ -162,11 +162,12 @@ constexpr const char* kIncoming =
     "{\"name\": \"le gall\", \"stamp\": \"2026-06-15T12:00:00\", \"answers\": {\"1\": 9}}\n"
     "]}\n";
 
-// lisdor-tool with the arguments in a folder; standard error is read with standard output
-// unless split (then it is dropped).
-Outcome RunToolIn(const std::string& folder, const std::string& arguments, bool split = false) {
-  return test::RunShell("cd '" + folder + "' && " + std::string(LISDOR_BINARY_DIR) + "/lisdor-tool " +
-                  arguments + (split ? " 2>/dev/null" : " 2>&1"));
+// lisdor-tool with the arguments in a folder, after the variable settings of env; standard
+// error is read with standard output unless split (then it is dropped).
+Outcome RunToolIn(const std::string& folder, const std::string& arguments, bool split = false,
+                  const std::string& env = "") {
+  return test::RunShell("cd '" + folder + "' && " + env + std::string(LISDOR_BINARY_DIR) +
+                        "/lisdor-tool " + arguments + (split ? " 2>/dev/null" : " 2>&1"));
 }
 
 TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
@@ -204,6 +205,19 @@ TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.output.rfind("name,stamp,1,2,3,", 0), 0u);
   EXPECT_NE(csv.output.find("\nMARTIN,2026-12-01T08:30:00,,,7,"), std::string::npos);
+}
+
+TEST(ToolDossiers, AFileIsNamedFromTheFolderTheUserIsInWhateverFolderTheToolWorksIn) {
+  test::TempFolder dir;
+  std::filesystem::create_directory("plain");  // no questionnaire: the user's own folder
+  test::WriteFile("plain/incoming.json", kIncoming);
+  const std::string env = "XDG_DATA_HOME='" + (dir.path() / "data home").string() + "' ";
+  const Outcome imported = RunToolIn("plain", "dossiers import incoming.json", false, env);
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_TRUE(test::FileExists("data home/lisdor/Dossiers.Lsr"));
+  EXPECT_FALSE(test::FileExists("plain/Dossiers.Lsr"));
+  EXPECT_NE(RunToolIn("plain", "dossiers list", true, env).output.find("MARTIN"),
+            std::string::npos);
 }
 
 TEST(ToolDossiers, ANameThatExistsIsReplacedOnlyWithReplace) {
