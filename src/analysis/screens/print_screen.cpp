@@ -35,16 +35,17 @@ void ShowHelpContext(uint16_t context) {
   App().Present();
 }
 
-// Waits for the spooler and tells when it failed. True when it succeeded.
-bool FinishSpooler(Printer& printer) {
-  if (printer.Close() == 0) return true;
+// Waits for the spooler; when it failed, puts the screen's help context back and says so.
+void FinishSpooler(Printer& printer, uint16_t saved) {
+  const bool ok = printer.Close() == 0;
+  ShowHelpContext(saved);
+  if (ok) return;
   std::string line = Utf8ToCp850(printer.ErrorLine());
   for (char& c : line) {
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   }
   if (line.size() > kBoxTextWidth) line.resize(kBoxTextWidth);
   MessageBox(PrintFailureText(printer.Started(), printer.ErrorLine()), {line}, mfErrorEsc);
-  return false;
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ bool FinishSpooler(Printer& printer) {
 std::string PrintFailureText(bool started, const std::string& errorLine) {
   if (!started) {
     return Utf8ToCp850(
-        "\x03L'impression n'a pas pu commencer :\r\x03le programme « lp » est introuvable.");
+        "\x03L'impression n'a pas pu commencer :\r\x03« lp » est introuvable ou ne peut pas être "
+        "lancé.");
   }
   if (errorLine.empty()) {
     return Utf8ToCp850("\x03L'impression a échoué :\r\x03« lp » s'est arrêté sans explication.");
@@ -65,8 +67,7 @@ void PrintCase() {
   ShowHelpContext(hcPrinterWait);
   Printer printer;
   if (printer.Open() != 0 || printer.Write(kPrintOpening) != 0) {
-    FinishSpooler(printer);
-    ShowHelpContext(saved);
+    FinishSpooler(printer, saved);
     return;
   }
   // The printing notice stays up until the spooler has ended.
@@ -74,8 +75,7 @@ void PrintCase() {
   const int written = printer.Write(PrintoutBody(TheCaseText(), Heading()));
   // A spooler that stopped reading has failed: it says why on its error output.
   if (written != 0 && written != kDosBrokenPipe) FatalIoError(written, kPrinterName);
-  FinishSpooler(printer);
-  ShowHelpContext(saved);
+  FinishSpooler(printer, saved);
 }
 
 }  // namespace lisdor

@@ -190,7 +190,7 @@ TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingEl
     const char* hidden;                 // a text the message must not show
   };
   const Case cases[] = {
-      {"no spooler", std::nullopt, "le programme « lp » est introuvable.", ""},
+      {"no spooler", std::nullopt, "« lp » est introuvable ou ne peut pas être lancé.", ""},
       {"no default printer, before reading",
        "echo 'lp: Error - no default destination available.' >&2\necho second >&2\nexit 1\n",
        "lp: Error - no default destination available.", "second"},
@@ -211,6 +211,9 @@ TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingEl
         .Check([&] {
           EXPECT_TRUE(ui.ScreenHas("Erreur"));
           EXPECT_TRUE(ui.ScreenHas(c.shown));
+          // The printing notice is gone while the message is read.
+          EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
+          EXPECT_FALSE(ui.ScreenHas("Impression en cours"));
           if (*c.hidden) {
             EXPECT_FALSE(ui.ScreenHas(c.hidden));
           }
