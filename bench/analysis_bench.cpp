@@ -15,13 +15,9 @@
 namespace lisdor {
 namespace {
 
-// Loads the data once; the cases are the remedies' own profiles.
+// The data is loaded once; the cases are the remedies' own profiles.
 const tool::DataReport& Loaded() {
-  static const tool::DataReport report = [] {
-    bench::EnterDataFolder();
-    return tool::LoadDataFiles(false);
-  }();
-  return report;
+  return bench::LoadedData();
 }
 
 CaseProfile RemedyProfile(int n) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/data_folder.h"
+#include "tool/data_files.h"
 
 namespace lisdor::bench {
 
@@ -29,6 +30,15 @@ inline void EnterDataFolder() {
     test::WriteDataFolder();
   }
   fs::last_write_time("MMH.Lsr", fs::last_write_time("MMH.Lsr") - std::chrono::hours(1));
+}
+
+// Loads the data files of the benchmarks' folder once, for every benchmark of the run.
+inline const tool::DataReport& LoadedData() {
+  static const tool::DataReport report = [] {
+    EnterDataFolder();
+    return tool::LoadDataFiles(false);
+  }();
+  return report;
 }
 
 }  // namespace lisdor::bench

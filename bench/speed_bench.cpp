@@ -14,19 +14,10 @@
 #include "analysis/remedy_lanes.h"
 #include "analysis/results_text.h"
 #include "bench_data.h"
-#include "tool/data_files.h"
 #include "tool/parallel_batch.h"
 
 namespace lisdor {
 namespace {
-
-const tool::DataReport& LoadedData() {
-  static const tool::DataReport report = [] {
-    bench::EnterDataFolder();
-    return tool::LoadDataFiles(false);
-  }();
-  return report;
-}
 
 // Random cases: each symptom answered with a chance of one in three, grades 0 to 9.
 std::vector<CaseProfile> RandomCases(int count) {
@@ -63,7 +54,7 @@ void AllKernels(benchmark::internal::Benchmark* b) {
 }
 
 void BM_RandomCompareProfile(benchmark::State& state) {
-  if (!LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   KernelScope scope(state);
   size_t i = 0;
   for (auto _ : state) {
@@ -73,7 +64,7 @@ void BM_RandomCompareProfile(benchmark::State& state) {
 BENCHMARK(BM_RandomCompareProfile)->Apply(AllKernels)->Unit(benchmark::kMicrosecond);
 
 void BM_RandomCompareCase(benchmark::State& state) {
-  if (!LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   KernelScope scope(state);
   CaseText text;
   text.Clear();
@@ -86,7 +77,7 @@ void BM_RandomCompareCase(benchmark::State& state) {
 BENCHMARK(BM_RandomCompareCase)->Apply(AllKernels)->Unit(benchmark::kMicrosecond);
 
 void BM_RandomProfileVector(benchmark::State& state) {
-  if (!LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   const bool fixed = state.range(0) != 0;
   state.SetLabel(fixed ? "fixed point" : "double");
   size_t i = 0;
@@ -101,7 +92,7 @@ BENCHMARK(BM_RandomProfileVector)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
 // compare --batch on 100 000 random answer strings; the argument is the number of threads
 // (0: one a processor). Items per second are cases per second.
 void BM_CompareBatchJobs(benchmark::State& state) {
-  if (!LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   constexpr int kCases = 100000;
   static const std::string input = [] {
     std::mt19937 random(13);

@@ -12,13 +12,6 @@ namespace {
 
 using Pairs = decltype(RemedyLanes::pairs);
 
-// Components 2p+1 and 2p+2 of the patient, as one 32-bit word (the first in the low half).
-int32_t PatientPair(const ProfileVector& patient, int p) {
-  const auto lo = static_cast<uint16_t>(patient.words[2 * p + 1]);
-  const auto hi = static_cast<uint16_t>(patient.words[2 * p + 2]);
-  return static_cast<int32_t>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
-}
-
 void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast, int32_t* dots,
                uint16_t* above) {
   for (int g = 0; g < kLaneGroups; ++g) {
@@ -44,6 +37,13 @@ void PlainDots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast
 }
 
 #if LISDOR_X86_KERNELS
+
+// Components 2p+1 and 2p+2 of the patient, as one 32-bit word (the first in the low half).
+int32_t PatientPair(const ProfileVector& patient, int p) {
+  const auto lo = static_cast<uint16_t>(patient.words[2 * p + 1]);
+  const auto hi = static_cast<uint16_t>(patient.words[2 * p + 2]);
+  return static_cast<int32_t>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
+}
 
 void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast, int32_t* dots,
               uint16_t* above) {
