@@ -61,9 +61,15 @@ ScoreSteps::ScoreSteps() {
     }
     for (int b = 0; b < kBuckets; ++b) {
       const int64_t start = kLow + (int64_t{b} << kShift);
+      const int64_t end = start + (int64_t{1} << kShift);
       int z = 0;
       while (first_[k][z + 1] <= start) ++z;
-      below_[k][b] = static_cast<uint8_t>(z);
+      int inside = 0;
+      while (z + inside + 1 <= kTopScore && first_[k][z + inside + 1] < end) ++inside;
+      Bucket& bucket = buckets_[k][b];
+      bucket.below = static_cast<uint8_t>(z);
+      bucket.step = static_cast<int32_t>(inside > 0 ? first_[k][z + 1] : end);
+      bucket.crowded = inside > 1;
     }
   }
 }

@@ -28,16 +28,15 @@ class ScoreSteps {
     return m >= 0 && m <= kMaxAnswers ? weight_[m] : ScoreWeight(m);
   }
 
-  // The same as ScoreByFormula for k = 0..kMaxWeight and any dot: the bucket of the dot
-  // tells how many steps lie below it, and the few steps inside the bucket are passed one
-  // by one (steps are dense only where r is close to 1).
+  // The same as ScoreByFormula for k = 0..kMaxWeight and any dot, from the bucket of the
+  // dot.
   int Score(long k, int64_t dot) const {
     if (dot < kLow || k == 0) return 0;
     const int64_t d = dot < kTop ? dot : kTop;
-    int z = below_[k][(d - kLow) >> kShift];
-    const auto& first = first_[k];
-    z += d >= first[z + 1] ? 1 : 0;  // most buckets hold one step at most
-    while (d >= first[z + 1]) ++z;
+    const Bucket& b = buckets_[k][(d - kLow) >> kShift];
+    if (!b.crowded) return b.below + (d >= b.step ? 1 : 0);
+    int z = b.below;
+    while (d >= first_[k][z + 1]) ++z;
     return z;
   }
 
@@ -58,8 +57,14 @@ class ScoreSteps {
   std::array<uint8_t, kMaxAnswers + 1> weight_{};
   // first_[k][z]: FirstDot, and after the last step a value no dot reaches.
   std::array<std::array<int64_t, 48>, kMaxWeight + 1> first_{};
-  // below_[k][b]: the z of the first dot of bucket b.
-  std::array<std::array<uint8_t, kBuckets>, kMaxWeight + 1> below_{};
+  // A bucket: the z of its first dot, and its one step inside (or a dot beyond it); a
+  // crowded bucket holds more than one step (where r is close to 1), passed one by one.
+  struct Bucket {
+    int32_t step;
+    uint8_t below;
+    bool crowded;
+  };
+  std::array<std::array<Bucket, kBuckets>, kMaxWeight + 1> buckets_{};
 };
 
 }  // namespace lisdor

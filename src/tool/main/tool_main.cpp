@@ -26,7 +26,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compare", "compare --answers S [--json] | compare --batch : compare un cas aux remèdes",
+    {"compare",
+     "compare --answers S [--json] | compare --batch [--jobs N] : compare un cas aux remèdes",
      lisdor::tool::RunCompare, true, false},
     {"check", "check : charge les fichiers de données comme lisdor et signale chaque défaut",
      lisdor::tool::RunCheck, true, false},
