@@ -166,16 +166,15 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const
 
 bool FixedProjection::Build(const PassageTable& passage) {
   ready_ = false;
-  int largestDivisor = 0, smallestDivisor = 1 << 16;
+  int smallestDivisor = 1 << 16;
   for (int j = 1; j <= 2 * kSymptoms; ++j) {
     const int d = std::abs(passage.Divisor(j));
     if (d == 0) return false;
     smallestDivisor = d < smallestDivisor ? d : smallestDivisor;
-    largestDivisor = d > largestDivisor ? d : largestDivisor;
   }
-  // The finest unit in which every weight 9 * 1000 / D stays below kMaxWeight.
+  // The finest unit in which every weight 9 * round(1000 / D) stays below kMaxWeight.
   shift_ = 0;
-  while (shift_ < 40 && kMaxAnswer * std::ldexp(1000.0, shift_ + 1) / smallestDivisor + 1 <
+  while (shift_ < 40 && kMaxAnswer * (std::ldexp(1000.0, shift_ + 1) / smallestDivisor + 1) <
                             static_cast<double>(kMaxWeight)) {
     ++shift_;
   }
@@ -240,8 +239,8 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   }
   // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
   // answered (its byte below 128), and from a table the places of those bits, written as
-  // eight numbers of which the first count.
-  // places[m]: the set bits of m, then their number (no popcount instruction is assumed).
+  // eight numbers of which the first count. places[m]: the set bits of m, then how many
+  // there are (no popcount instruction is assumed).
   static const std::array<std::array<uint16_t, 9>, 256> places = [] {
     std::array<std::array<uint16_t, 9>, 256> t{};
     for (unsigned m = 0; m < 256; ++m) {

@@ -59,13 +59,28 @@ ProfileVector Finish(Rounded v, int answered) {
   int64_t total = 0;
   for (int k = 1; k <= kDimensions; ++k) total += v[k];
   const int64_t mean = total / kDimensions;  // truncated toward zero
-  SquareSum q = 0;
+  int64_t largest = 0;
   for (int k = 1; k <= kDimensions; ++k) {
     v[k] -= mean;
-    const auto magnitude = static_cast<SquareSum>(v[k] < 0 ? -v[k] : v[k]);
-    q += magnitude * magnitude;
+    const int64_t magnitude = v[k] < 0 ? -v[k] : v[k];
+    largest = magnitude > largest ? magnitude : largest;
   }
-  double length = std::sqrt(static_cast<double>(q));
+  // The sum of squares in 64 bits when it cannot wrap there (always, for a sound projection),
+  // else in 128; both give the same double.
+  double squares = 0;
+  if (largest < (int64_t{1} << 28)) {
+    uint64_t q = 0;
+    for (int k = 1; k <= kDimensions; ++k) q += static_cast<uint64_t>(v[k] * v[k]);
+    squares = static_cast<double>(q);
+  } else {
+    SquareSum q = 0;
+    for (int k = 1; k <= kDimensions; ++k) {
+      const auto magnitude = static_cast<SquareSum>(v[k] < 0 ? -v[k] : v[k]);
+      q += magnitude * magnitude;
+    }
+    squares = static_cast<double>(q);
+  }
+  double length = std::sqrt(squares);
   if (length < 1) length = 1;
 
   ProfileVector out;
