@@ -231,10 +231,10 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   Answered list;
   list.split = split_.data();
   list.answers = answers.bytes.data();
-  int top = 0;
+  uint8_t top = 0;  // bytes of 128 or more are not answered
 #pragma omp simd reduction(max : top)
   for (int s = 0; s < kSymptoms; ++s) {
-    const int a = SignedAnswer(answers.bytes[s]);
+    const uint8_t a = answers.bytes[s] < 128 ? answers.bytes[s] : 0;
     top = a > top ? a : top;
   }
   // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
@@ -258,7 +258,11 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   }
   for (int s = 0; s < kSymptoms && std::endian::native == std::endian::little; s += 8) {
     uint64_t group = ~uint64_t{0};  // beyond the last symptom: not answered
-    std::memcpy(&group, &answers.bytes[s], s + 8 <= kSymptoms ? 8 : kSymptoms - s);
+    if (s + 8 <= kSymptoms) {
+      std::memcpy(&group, &answers.bytes[s], 8);
+    } else {
+      std::memcpy(&group, &answers.bytes[s], kSymptoms % 8);
+    }
     const uint64_t answeredTops = ~group & 0x8080808080808080u;
     const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
     const std::array<uint16_t, 9>& at = places[bits];
