@@ -63,9 +63,11 @@ bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
                   &second, &tail) != 6) {
     return false;
   }
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1980 || year > 2107 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
-      hour > 23 || minute > 59 || second > 59) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int monthDays = month == 2 && leap ? 29 : month >= 1 && month <= 12 ? kDays[month - 1] : 0;
+  if (year < 1980 || year > 2107 || day < 1 || day > monthDays || hour > 23 || minute > 59 ||
+      second > 59) {
     return false;
   }
   const DateTime t{

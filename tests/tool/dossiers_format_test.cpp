@@ -107,6 +107,8 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
       {"{\"answers\": {}}", "il manque « name »"},
       {"{\"name\": \"A\", \"answers\": {}, \"note\": 1}", "champ inconnu « note »"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-30T10:00:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2025-02-29T10:00:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2100-02-29T10:00:00\"}", "date"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03 10:00:00\"}", "date"},
       {"[1]", "un dossier doit être un objet"},
   };
@@ -139,6 +141,20 @@ TEST(RecordsText, ANameIsTakenAsTheNameFieldWouldTakeIt) {
   // them; an odd second is kept to the even one below, as the stamp holds seconds by twos.
   EXPECT_EQ(records[0].name, Name("dupont J-2 #$_"));
   EXPECT_EQ(records[0].stamp, Stamp(2026, 12, 31, 10, 0, 0));
+}
+
+TEST(RecordsText, TheTwentyNinthOfFebruaryIsADateInLeapYearsOnly) {
+  // 2025 and 2100 are refused with the other bad dates above.
+  for (int year : {1980, 2000, 2024, 2104}) {
+    std::vector<IncomingRecord> records;
+    std::string error;
+    const std::string stamp = std::to_string(year) + "-02-29T08:30:00";
+    ASSERT_TRUE(ReadRecordsJson(
+        "{\"records\": [{\"name\": \"A\", \"stamp\": \"" + stamp + "\", \"answers\": {}}]}",
+        records, error))
+        << stamp << " -> " << error;
+    EXPECT_EQ(records[0].stamp, Stamp(year, 2, 29, 8, 30, 0)) << stamp;
+  }
 }
 
 }  // namespace
