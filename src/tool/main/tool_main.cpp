@@ -27,18 +27,22 @@ struct Command {
 
 const Command kCommands[] = {
     {"compare",
-     "compare --answers S [--json] | compare --batch [--jobs N] : compare un cas aux remèdes",
+     "compare --answers S [--json] [--explain] | --batch [--jobs N | --explain] :\n"
+     "      compare un cas aux remèdes",
      lisdor::tool::RunCompare, true, false},
     {"check", "check : charge les fichiers de données comme lisdor et signale chaque défaut",
      lisdor::tool::RunCheck, true, false},
     {"build-data",
-     "build-data [--source DOSSIER] [--out DOSSIER] : construit les fichiers de données",
+     "build-data [--source DOSSIER] [--out DOSSIER] :\n"
+     "      construit les fichiers de données",
      lisdor::tool::RunBuildData, false, false},
-    {"evaluate", "evaluate [--verbose] : mesure si les données distinguent bien les remèdes",
+    {"evaluate",
+     "evaluate [--data DOSSIER] [--seed N] [--verbose] :\n"
+     "      mesure si les données distinguent bien les remèdes",
      lisdor::tool::RunEvaluate, true, true, "--data"},
     {"dossiers",
-     "dossiers list | export [--json|--csv] | import FICHIER [--replace] [--replace-oldest] :\n"
-     "      les dossiers des patients",
+     "dossiers list | export [--json|--csv] | import FICHIER [--replace]\n"
+     "      [--replace-oldest] : les dossiers des patients",
      lisdor::tool::RunDossiers, true, false},
 };
 
