@@ -95,6 +95,11 @@ TEST(ToolCommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndAFrenchMessage)
       {"dossiers export --csv --json", "un seul format à la fois"},
       {"dossiers import", "il manque le fichier à importer"},
       {"dossiers import a.json b.json", "argument inconnu « b.json »"},
+      {"build-data --weight-power x", "--weight-power demande un nombre, pas « x »"},
+      {"build-data --whitening 0.5z", "--whitening demande un nombre, pas « 0.5z »"},
+      {"build-data --whitening inf", "--whitening demande un nombre, pas « inf »"},
+      {"evaluate --seed 12x", "--seed demande un nombre entier, pas « 12x »"},
+      {"evaluate --seed -1", "--seed demande un nombre entier, pas « -1 »"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunTool(c.arguments);

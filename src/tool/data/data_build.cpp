@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "tool/data/index_source.h"
 #include "tool/data/mmh_build.h"
 #include "tool/data/source_text.h"
+#include "tool/number_argument.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::data {
@@ -93,10 +95,15 @@ int RunBuildData(const Args& args) {
       source = args[++i];
     } else if (args[i] == "--out" && hasValue) {
       out = args[++i];
-    } else if (args[i] == "--weight-power" && hasValue) {
-      options.weightPower = std::stod(args[++i]);
-    } else if (args[i] == "--whitening" && hasValue) {
-      options.whitening = std::stod(args[++i]);
+    } else if ((args[i] == "--weight-power" || args[i] == "--whitening") && hasValue) {
+      const std::optional<double> value = ParseDecimal(args[i + 1]);
+      if (!value) {
+        std::fprintf(stderr, "lisdor-tool build-data : %s demande un nombre, pas « %s »\n",
+                     args[i].c_str(), args[i + 1].c_str());
+        return 2;
+      }
+      (args[i] == "--weight-power" ? options.weightPower : options.whitening) = *value;
+      ++i;
     } else {
       std::fprintf(stderr, "lisdor-tool build-data : argument inconnu « %s »\n", args[i].c_str());
       return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
@@ -15,6 +16,7 @@
 #include "tool/data/near_copies.h"
 #include "tool/data/seeded_random.h"
 #include "tool/data/source_text.h"
+#include "tool/number_argument.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::data {
@@ -154,7 +156,13 @@ int RunEvaluate(const Args& args) {
     if (args[i] == "--data" && i + 1 < args.size()) {
       dir = args[++i];
     } else if (args[i] == "--seed" && i + 1 < args.size()) {
-      seed = std::stoull(args[++i]);
+      const std::optional<uint64_t> value = ParseWhole(args[++i]);
+      if (!value) {
+        std::fprintf(stderr, "lisdor-tool evaluate : --seed demande un nombre entier, pas « %s »\n",
+                     args[i].c_str());
+        return 2;
+      }
+      seed = *value;
     } else if (args[i] == "--verbose") {
       verbose = true;
     } else {
