@@ -18,9 +18,9 @@ TEST(GuidedEvaluation, GuidedRoundsBeatQuestionnaireOrderOnTheShippedData) {
   ASSERT_GE(polychrests.size(), 40u);
   const GuidedEvaluation g = EvaluateGuided(d, polychrests);
   EXPECT_EQ(g.cases, static_cast<int>(polychrests.size()));
-  EXPECT_EQ(g.guided[0], g.ordered[0]) << GuidedSummaryLine(g);
+  EXPECT_EQ(g.guided[0], g.ordered[0]) << GuidedSummaryLine(g, "grands polychrestes");
   for (int round = 1; round <= kGuidedRounds; ++round) {
-    EXPECT_GT(g.guided[round], g.ordered[round]) << GuidedSummaryLine(g);
+    EXPECT_GT(g.guided[round], g.ordered[round]) << GuidedSummaryLine(g, "grands polychrestes");
   }
 }
 

@@ -103,14 +103,14 @@ std::vector<int> SourcePolychrests(const std::string& sourceDir, const Evaluatio
   return found;
 }
 
-std::string GuidedSummaryLine(const GuidedEvaluation& g) {
-  char line[160];
-  std::snprintf(
-      line, sizeof line,
-      "guided first after 0-3 rounds: %d/%d/%d/%d of %d; questionnaire order: %d/%d/%d/%d",
-      g.guided[0], g.guided[1], g.guided[2], g.guided[3], g.cases, g.ordered[0], g.ordered[1],
-      g.ordered[2], g.ordered[3]);
-  return line;
+std::string GuidedSummaryLine(const GuidedEvaluation& g, const std::string& remedies) {
+  char figures[160];
+  std::snprintf(figures, sizeof figures,
+                " (%d) : premier après 0, 1, 2, 3 tours : %d, %d, %d, %d ; "
+                "dans l'ordre du questionnaire : %d, %d, %d, %d",
+                g.cases, g.guided[0], g.guided[1], g.guided[2], g.guided[3], g.ordered[0],
+                g.ordered[1], g.ordered[2], g.ordered[3]);
+  return "prise de cas guidée, " + remedies + figures;
 }
 
 void PrintGuidedEvaluation(const std::string& dataDir, const EvaluationData& data) {
@@ -125,12 +125,9 @@ void PrintGuidedEvaluation(const std::string& dataDir, const EvaluationData& dat
     }
   }
   const GuidedEvaluation g = EvaluateGuided(data, remedies);
-  std::printf(
-      "prise de cas guidée, %s (%d) : premier après 0, 1, 2, 3 tours : %d, %d, %d, %d ; "
-      "dans l'ordre du questionnaire : %d, %d, %d, %d\n",
-      fromSources ? "grands polychrestes" : "remèdes de 40 symptômes notés ou plus", g.cases,
-      g.guided[0], g.guided[1], g.guided[2], g.guided[3], g.ordered[0], g.ordered[1], g.ordered[2],
-      g.ordered[3]);
+  const std::string line = GuidedSummaryLine(
+      g, fromSources ? "grands polychrestes" : "remèdes de 40 symptômes notés ou plus");
+  std::printf("%s\n", line.c_str());
 }
 
 }  // namespace lisdor::data

@@ -32,8 +32,9 @@ GuidedEvaluation EvaluateGuided(const EvaluationData& data, const std::vector<in
 // the data; empty when the sources cannot be read.
 std::vector<int> SourcePolychrests(const std::string& sourceDir, const EvaluationData& data);
 
-// "guided first after 0-3 rounds: a/b/c/d of n; questionnaire order: e/f/g/h"
-std::string GuidedSummaryLine(const GuidedEvaluation& g);
+// The line of evaluate for the remedies so described: "prise de cas guidée, <remedies> (n) :
+// premier après 0, 1, 2, 3 tours : a, b, c, d ; dans l'ordre du questionnaire : e, f, g, h".
+std::string GuidedSummaryLine(const GuidedEvaluation& g, const std::string& remedies);
 
 // The line of lisdor-tool evaluate: the polychrests of dataDir/source, or (without sources)
 // the remedies of 40 graded symptoms or more (as the sources ask of a polychrest), then the
