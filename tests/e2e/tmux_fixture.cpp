@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/text_lines.h"
+
 namespace lisdor::test {
 namespace {
 
@@ -73,10 +75,7 @@ std::vector<std::string> TmuxSession::CaptureWithColours() const {
 }
 
 std::vector<std::string> TmuxSession::Lines(const std::string& text) {
-  std::vector<std::string> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) rows.push_back(line);
-  return rows;
+  return test::TextLines(text);
 }
 
 bool TmuxSession::WaitFor(const std::string& text, int timeoutMs) const {

@@ -10,6 +10,7 @@
 #include "analysis/data_folder.h"
 #include "analysis/remedy_data.h"
 #include "records/mmh_file.h"
+#include "support/text_lines.h"
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
 
@@ -17,13 +18,6 @@ namespace lisdor::tool {
 namespace {
 
 using test::AnswerString;
-
-std::vector<std::string> SplitLines(const std::string& s) {
-  std::vector<std::string> out;
-  std::istringstream in(s);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 TEST(ParseAnswers, TakesExactly278DashesOrDigits) {
   std::string s(278, '-');
@@ -188,7 +182,7 @@ TEST_F(DataFolder, TextIsTheFortyFourLinesOfTheCase) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", AnswerString(answers)}), 0);
   const std::string out = testing::internal::GetCapturedStdout();
-  const auto lines = SplitLines(out);
+  const auto lines = test::TextLines(out);
   ASSERT_EQ(lines.size(), 44u);
   EXPECT_EQ(lines[0], "");  // a blank line loses its blank
   EXPECT_EQ(lines[1].rfind("   Le patient (ou le remède) a été décrit comme ayant ", 0), 0u);
@@ -230,7 +224,7 @@ TEST_F(DataFolder, NothingDescribedGivesAnEmptyListAndABlankResultsPage) {
   std::string zeros(278, '0');
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", zeros}), 0);
-  const auto lines = SplitLines(testing::internal::GetCapturedStdout());
+  const auto lines = test::TextLines(testing::internal::GetCapturedStdout());
   ASSERT_EQ(lines.size(), 44u);
   EXPECT_EQ(lines[1], "   Le patient (ou le remède) a été décrit comme n'ayant pas de symptôme.");
   for (int i = 22; i < 44; ++i) EXPECT_EQ(lines[i], "") << i;
@@ -247,7 +241,7 @@ TEST_F(DataFolder, BatchAnswersOneObjectALine) {
   std::string got;
   for (int c; (c = std::fgetc(out)) != EOF;) got += static_cast<char>(c);
   std::fclose(out);
-  const auto lines = SplitLines(got);
+  const auto lines = test::TextLines(got);
   ASSERT_EQ(lines.size(), 4u);
   CaseText text;
   EXPECT_EQ(lines[0], SummaryJson(CompareAnswers(*ParseAnswers(a), text), MmhRemedyName));

@@ -8,6 +8,7 @@
 
 #include "analysis/data_folder.h"
 #include "platform/cp850.h"
+#include "support/text_lines.h"
 #include "tool/compare_command.h"
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
@@ -16,13 +17,6 @@ namespace lisdor::tool {
 namespace {
 
 using test::AnswerString;
-
-std::vector<std::string> SplitLines(const std::string& s) {
-  std::vector<std::string> out;
-  std::istringstream in(s);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 // Symptoms 1..3 on page 7, written as the questionnaire writes them.
 std::unique_ptr<Questionnaire> ThreeSymptoms() {
@@ -88,12 +82,12 @@ TEST_F(ExplainOnDataFolder, ExplainAddsTheExplanationToTheTextAndToTheJson) {
   const std::string answers = AnswerString(test::DataFolderRemedyAnswers(17));
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", answers, "--explain"}), 0);
-  const auto lines = SplitLines(testing::internal::GetCapturedStdout());
+  const auto lines = test::TextLines(testing::internal::GetCapturedStdout());
   ASSERT_GT(lines.size(), 46u);
   // The case text first, unchanged, then the explanation after a blank line.
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", answers}), 0);
-  const auto plain = SplitLines(testing::internal::GetCapturedStdout());
+  const auto plain = test::TextLines(testing::internal::GetCapturedStdout());
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), lines.begin()));
   EXPECT_EQ(lines[44], "");
   EXPECT_EQ(lines[45], "Différentiel :");
@@ -126,7 +120,7 @@ TEST_F(ExplainOnDataFolder, BatchExplainGivesOneObjectALineWithItsExplanation) {
   std::string got;
   for (int c; (c = std::fgetc(out)) != EOF;) got += static_cast<char>(c);
   std::fclose(out);
-  const auto lines = SplitLines(got);
+  const auto lines = test::TextLines(got);
   ASSERT_EQ(lines.size(), 2u);
   CaseText text;
   const CaseSummary summary = CompareAnswers(*ParseAnswers(a), text);

@@ -14,6 +14,7 @@
 #include "analysis_screen_fixture.h"
 #include "platform/cp850.h"
 #include "shell/commands.h"
+#include "support/text_lines.h"
 #include "tv/keys.h"
 
 namespace lisdor {
@@ -38,13 +39,6 @@ std::string Clipped(const std::string& utf8, int width) {
   std::string cp = Utf8ToCp850(utf8);
   if (cp.size() > static_cast<size_t>(width)) cp.resize(width);
   return TrimRight(Cp850ToUtf8(cp));
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
 }
 
 void SetAnswers(const CaseProfile& answers) {
@@ -82,7 +76,7 @@ TEST_F(AnalysisScreens, TheScreensShowWhatTheToolPrints) {
   SetAnswers(answers);
   const auto tool = test::ToolOutput("compare --answers " + test::AnswerString(answers));
   if (!tool) GTEST_SKIP() << "lisdor-tool is not built";
-  const std::vector<std::string> lines = Lines(*tool);
+  const std::vector<std::string> lines = test::TextLines(*tool);
   ASSERT_EQ(lines.size(), 44u);
   int result = -1;
   ui.Check([&] {
