@@ -101,10 +101,12 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   rows = tmux.Capture();
   const int line = RowWith(rows, "S " + wording);
   ASSERT_GE(line, 0);
-  EXPECT_NE(rows[line].find("= -"), std::string::npos) << rows[line];
+  const size_t grade = rows[line].find("= -");
+  ASSERT_NE(grade, std::string::npos) << rows[line];
   tmux.SendKeys("7");
-  usleep(200000);
-  EXPECT_NE(tmux.Capture()[line].find("= 7"), std::string::npos) << tmux.Capture()[line];
+  std::string graded = rows[line];
+  graded.replace(grade, 3, "= 7");
+  EXPECT_TRUE(tmux.WaitFor(graded)) << graded;
   tmux.SendKeys("?");
   ASSERT_TRUE(tmux.WaitFor("-=- Résumé du cas -=-"));
   tmux.SendKeys("Enter");
