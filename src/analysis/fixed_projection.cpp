@@ -284,17 +284,21 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
 #endif
     default: PlainAccumulate(pairs_.data(), list, lo, hi); break;
   }
+  // floor(sum / 2^shift_) and the rest, from the shift and a mask; a component is doubtful
+  // when |rest - half| <= margin, that is 0 <= rest - half + margin <= 2 margin (unsigned).
+  // The bits are gathered from the last component down, without a branch.
+  const int64_t mask = (int64_t{1} << shift_) - 1;
+  const int64_t half = (mask + 1) >> 1;
   uint64_t doubtful = 0;
-  const int64_t unit = int64_t{1} << shift_;
-  const int64_t half = unit >> 1;
-  for (int k = 0; k < kDimensions; ++k) {
+  for (int k = kDimensions - 1; k >= 0; --k) {
     const int64_t sum = (int64_t{hi[k]} << kLimb) + lo[k];
-    const int64_t below = sum >> shift_;     // floor
-    const int64_t rest = sum - below * unit;  // 0 .. unit - 1
-    if (rest - half <= margin_[k] && half - rest <= margin_[k]) doubtful |= uint64_t{1} << (k + 1);
-    rounded[k + 1] = below + (rest > half ? 1 : 0);
+    const int64_t rest = sum & mask;
+    const uint64_t near = static_cast<uint64_t>(rest - half + margin_[k]) <=
+                          static_cast<uint64_t>(2 * margin_[k]);
+    doubtful = (doubtful << 1) | (near ? 1 : 0);
+    rounded[k + 1] = (sum >> shift_) + (rest > half ? 1 : 0);
   }
-  return doubtful;
+  return doubtful << 1;
 }
 
 }  // namespace lisdor

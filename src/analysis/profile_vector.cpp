@@ -1,5 +1,6 @@
 #include "analysis/profile_vector.h"
 
+#include <bit>
 #include <cmath>
 
 #include "analysis/remedy_data.h"
@@ -55,7 +56,7 @@ double ComponentSum(const CaseProfile& answers, int largest, const PassageTable&
 }
 
 // Steps 6 to 8: centred, then scaled to a length of about 10000.
-ProfileVector Finish(Rounded v, int answered) {
+ProfileVector Finish(Rounded& v, int answered) {
   int64_t total = 0;
   for (int k = 1; k <= kDimensions; ++k) total += v[k];
   const int64_t mean = total / kDimensions;  // truncated toward zero
@@ -65,27 +66,41 @@ ProfileVector Finish(Rounded v, int answered) {
     const int64_t magnitude = v[k] < 0 ? -v[k] : v[k];
     largest = magnitude > largest ? magnitude : largest;
   }
-  // The sum of squares in 64 bits when it cannot wrap there (always, for a sound projection),
-  // else in 128; both give the same double.
-  double squares = 0;
-  if (largest < (int64_t{1} << 28)) {
-    uint64_t q = 0;
-    for (int k = 1; k <= kDimensions; ++k) q += static_cast<uint64_t>(v[k] * v[k]);
-    squares = static_cast<double>(q);
-  } else {
-    SquareSum q = 0;
-    for (int k = 1; k <= kDimensions; ++k) {
-      const auto magnitude = static_cast<SquareSum>(v[k] < 0 ? -v[k] : v[k]);
-      q += magnitude * magnitude;
-    }
-    squares = static_cast<double>(q);
-  }
-  double length = std::sqrt(squares);
-  if (length < 1) length = 1;
-
   ProfileVector out;
   out.words[0] = static_cast<int16_t>(answered >= kMaxUsableAnswers ? kMaxUsableAnswers : answered);
+  if (largest < (int64_t{1} << 28)) {
+    // Every component fits 32 bits: the squares of their sizes in 64 bits cannot wrap, and
+    // each scaled component lies within about 10000 of 0 (no component is longer than the
+    // vector), so a 32-bit truncation rounds it as RoundHalfAway does. Loops the compiler
+    // runs on vectors.
+    alignas(16) std::array<int32_t, kDimensions> c;
+    for (int k = 0; k < kDimensions; ++k) c[k] = static_cast<int32_t>(v[k + 1]);
+    uint64_t q = 0;
+#pragma omp simd reduction(+ : q)
+    for (int k = 0; k < kDimensions; ++k) {
+      const auto magnitude = static_cast<uint32_t>(c[k] < 0 ? -c[k] : c[k]);
+      q += static_cast<uint64_t>(magnitude) * magnitude;
+    }
+    double length = std::sqrt(static_cast<double>(q));
+    if (length < 1) length = 1;
 #pragma omp simd
+    for (int k = 0; k < kDimensions; ++k) {
+      const double x = static_cast<double>(c[k]) * 10000.0 / length;
+      const auto whole = static_cast<int32_t>(x);
+      const double fraction = x - static_cast<double>(whole);
+      out.words[k + 1] =
+          static_cast<int16_t>(whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0));
+    }
+    return out;
+  }
+  // Else the sum of squares in 128 bits, which gives the same double.
+  SquareSum q = 0;
+  for (int k = 1; k <= kDimensions; ++k) {
+    const auto magnitude = static_cast<SquareSum>(v[k] < 0 ? -v[k] : v[k]);
+    q += magnitude * magnitude;
+  }
+  double length = std::sqrt(static_cast<double>(q));
+  if (length < 1) length = 1;
   for (int k = 1; k <= kDimensions; ++k) {
     out.words[k] = static_cast<int16_t>(RoundHalfAway(static_cast<double>(v[k]) * 10000.0 / length));
   }
@@ -122,10 +137,13 @@ ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& 
   if (!passage.fixed.Ready()) return MakeProfileVectorInDouble(answers, passage);
   Rounded v{};
   int largest = 0, answered = 0;
-  uint64_t doubtful = passage.fixed.RoundedSums(answers, v, largest, answered);
+  // Only bits 1..38 name components.
+  uint64_t doubtful = passage.fixed.RoundedSums(answers, v, largest, answered) &
+                      (((uint64_t{1} << kDimensions) - 1) << 1);
   // A sum too close to a rounding boundary for the fixed point is made in double.
-  for (int k = 1; k <= kDimensions; ++k) {
-    if ((doubtful >> k) & 1) v[k] = std::llround(ComponentSum(answers, largest, passage, k));
+  for (; doubtful != 0; doubtful &= doubtful - 1) {
+    const int k = std::countr_zero(doubtful);
+    v[k] = std::llround(ComponentSum(answers, largest, passage, k));
   }
   return Finish(v, answered);
 }
