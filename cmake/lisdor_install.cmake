@@ -38,6 +38,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lisdor maintainers <lisdor@example.org>")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French expert system to choose a homeopathic remedy")
 file(READ ${CMAKE_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
-# The manual pages and the changelog are compressed in the package, as Debian wants.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_compress_docs.cmake)
+# The manual pages and the changelog are compressed in the package, as Debian wants, and the
+# programs lose the compiler's .comment section.
+set(CPACK_LISDOR_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_compress_docs.cmake
+                            ${CMAKE_SOURCE_DIR}/cmake/deb_strip_comment.cmake)
 include(CPack)
