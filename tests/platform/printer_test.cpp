@@ -13,23 +13,30 @@
 namespace lisdor {
 namespace {
 
-// Puts a folder first on PATH for one test and restores PATH afterwards.
-class PathOverride {
+// Sets an environment variable for one test and restores it afterwards.
+class VariableOverride {
  public:
-  explicit PathOverride(const std::string& path) {
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    setenv("PATH", path.c_str(), 1);
+  VariableOverride(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
   }
-  ~PathOverride() {
+  ~VariableOverride() {
     if (old_) {
-      setenv("PATH", old_->c_str(), 1);
+      setenv(name_, old_->c_str(), 1);
     } else {
-      unsetenv("PATH");
+      unsetenv(name_);
     }
   }
 
  private:
+  const char* name_;
   std::optional<std::string> old_;
+};
+
+// Puts a folder first on PATH for one test.
+class PathOverride : public VariableOverride {
+ public:
+  explicit PathOverride(const std::string& path) : VariableOverride("PATH", path) {}
 };
 
 // A stand-in spooler that copies what it receives into a file of the test folder.
@@ -52,6 +59,22 @@ TEST(Printer, SendsUtf8ToTheSpooler) {
   EXPECT_EQ(p.Write("\f"), 0);
   EXPECT_EQ(p.Close(), 0);
   EXPECT_EQ(test::ReadFile(out), "    Façade État\r\n\f");
+}
+
+TEST(Printer, LeavesTheDestinationToTheSpoolersOwnVariables) {
+  test::TempFolder folder;
+  const std::string out = (folder.path() / "seen").string();
+  WriteStandIn(folder, "cat > /dev/null; echo \"$PRINTER|$LPDEST|$#\" > '" + out + "'\n");
+  PathOverride path((folder.path() / "bin").string() + ":/usr/bin:/bin");
+  VariableOverride printer("PRINTER", "atelier");
+  VariableOverride destination("LPDEST", "cabinet");
+
+  Printer p;
+  ASSERT_EQ(p.Open(), 0);
+  EXPECT_EQ(p.Write("x"), 0);
+  EXPECT_EQ(p.Close(), 0);
+  // Both variables reach the spooler, and no destination is named on its command line.
+  EXPECT_EQ(test::ReadFile(out), "atelier|cabinet|0\n");
 }
 
 TEST(Printer, FailsWithoutSpooler) {
