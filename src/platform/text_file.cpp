@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/dos_result.h"
 #include "platform/fatal_error.h"
@@ -13,6 +14,7 @@ namespace lisdor {
 
 TextReader::~TextReader() {
   if (f_ != nullptr) std::fclose(f_);
+  std::free(buffer_);
 }
 
 int TextReader::Open(std::string_view name) {
@@ -39,34 +41,19 @@ bool TextReader::ReadLine(std::string& line, size_t maxBytes) {
   line.clear();
   if (f_ == nullptr) return false;
   if (int fault = TakeFault(FileOp::Read)) FatalIoError(fault, name_);
-  bool gotAny = false;
-  bool pendingCr = false;  // a CR is kept only when something other than LF follows
-  auto keep = [&](char c) {
-    if (line.size() < maxBytes) line += c;
-  };
-  for (;;) {
-    int c = getc_unlocked(f_);
-    if (c == EOF) break;
-    gotAny = true;
-    if (c == '\n') {
-      return true;
-    }
-    if (pendingCr) {
-      keep('\r');
-      pendingCr = false;
-    }
-    if (c == '\r') {
-      pendingCr = true;
-    } else {
-      keep(static_cast<char>(c));
-    }
-  }
+  const ssize_t got = getdelim(&buffer_, &capacity_, '\n', f_);
   if (std::ferror(f_)) {
     int code = DosResultFromErrno(errno);
     FatalIoError(code == kDosOk ? kDosReadPastEnd : code, name_);
   }
-  // The last line counts even without a line end; a CR just before the end is dropped.
-  return gotAny;
+  if (got <= 0) return false;
+  // The line end goes, and a CR just before it or before the end of the file; any other CR
+  // is kept. The last line counts even without a line end.
+  auto length = static_cast<size_t>(got);
+  if (buffer_[length - 1] == '\n') --length;
+  if (length > 0 && buffer_[length - 1] == '\r') --length;
+  line.assign(buffer_, length < maxBytes ? length : maxBytes);
+  return true;
 }
 
 int TextReader::Close() {

@@ -25,6 +25,8 @@ class TextReader {
  private:
   std::FILE* f_ = nullptr;
   std::string name_;
+  char* buffer_ = nullptr;  // the raw line, grown by getdelim
+  size_t capacity_ = 0;
 };
 
 }  // namespace lisdor

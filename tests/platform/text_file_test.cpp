@@ -35,9 +35,11 @@ TEST(TextReader, LineEnds) {
       {"", 255, {}},
       {"a\r\nb\r\n", 255, {"a", "b"}},
       {"a\nb\n", 255, {"a", "b"}},
-      {"a\r\n\r\nb", 255, {"a", "", "b"}},   // last line without a line end
-      {"a\r\nb\r", 255, {"a", "b"}},         // lone CR at the end of the file
-      {"a\rb\n", 255, {"a\rb"}},             // a CR inside a line stays
+      {"a\r\n\r\nb", 255, {"a", "", "b"}},  // last line without a line end
+      {"a\r\nb\r", 255, {"a", "b"}},        // lone CR at the end of the file
+      {"a\rb\n", 255, {"a\rb"}},            // a CR inside a line stays
+      {"ab\r\r\n", 255, {"ab\r"}},          // only the CR before the line end goes
+      {std::string(5000, 'x') + "\ny\n", 255, {std::string(255, 'x'), "y"}},
       {"abcdef\r\ngh\n", 3, {"abc", "gh"}},  // cut at the byte count, rest skipped
       {"abc\r\n", 3, {"abc"}},
       {"\x82t\x82\n", 255, {"\x82t\x82"}},  // bytes as they stand
