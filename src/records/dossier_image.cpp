@@ -78,13 +78,19 @@ void PackAnswers(const CaseProfile& answers, uint8_t* packed) {
 }
 
 CaseProfile UnpackAnswers(const uint8_t* packed) {
+  // The two answers of each packed byte, a nibble of 15 read as not answered.
+  static constexpr auto kPairs = [] {
+    std::array<std::array<uint8_t, 2>, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const int high = b >> 4, low = b & 0x0F;
+      t[b][0] = static_cast<uint8_t>(high == 15 ? kNotAnswered : high);
+      t[b][1] = static_cast<uint8_t>(low == 15 ? kNotAnswered : low);
+    }
+    return t;
+  }();
   CaseProfile answers;
   for (size_t k = 0; k < kPackedAnswerBytes; ++k) {
-    answers.bytes[2 * k] = static_cast<uint8_t>(packed[k] >> 4);
-    answers.bytes[2 * k + 1] = static_cast<uint8_t>(packed[k] & 0x0F);
-  }
-  for (auto& a : answers.bytes) {
-    if (a == 15) a = kNotAnswered;
+    std::memcpy(&answers.bytes[2 * k], kPairs[packed[k]].data(), 2);
   }
   return answers;
 }
