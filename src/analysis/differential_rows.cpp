@@ -95,6 +95,19 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
                                           : "   (aucun symptôme non noté ne les départage)"),
          0});
   }
+
+  // The whole names under their column heads: leads are named on no other screen, and two
+  // remedies can share an abbreviation.
+  if (columns > 0) {
+    out.rows.push_back({"", 0});
+    out.rows.push_back({Utf8ToCp850(" Remèdes des colonnes :"), 0});
+    for (int i = 0; i < columns; ++i) {
+      const PatientName name = nameOf(e.candidates[static_cast<size_t>(i)].remedy);
+      std::string whole(name.begin(), name.end());
+      while (!whole.empty() && whole.back() == ' ') whole.pop_back();
+      out.rows.push_back({Cell(heads[static_cast<size_t>(i)], kCandidateColumn + 4, 3) + whole, 0});
+    }
+  }
   return out;
 }
 

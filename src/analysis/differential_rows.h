@@ -34,7 +34,8 @@ struct DifferentialRows {
 std::string AbbreviatedName(const PatientName& name, int width);
 
 // The rows for a window width columns wide. The answered symptoms (answers as given) come
-// strongest first, in symptom order within a grade.
+// strongest first, in symptom order within a grade; after the symptoms to examine, each
+// column head with the remedy's whole name.
 DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& answers,
                                        const Questionnaire& q, const RemedyName& nameOf, int width);
 

@@ -58,6 +58,10 @@ TEST(BuildDifferentialRows, AnsweredStrongestFirstThenTheSymptomsToExamine) {
       {Utf8ToCp850(" À vérifier :"), 0},
       {" Symptome 6                  7      0   ", 6},
       {" Symptome 7                         3   ", 7},
+      {"", 0},
+      {Utf8ToCp850(" Remèdes des colonnes :"), 0},
+      {"   Bry-a.  Bryonia alba", 0},
+      {"   Sulph.  Sulphur", 0},
   };
   ASSERT_EQ(rows.rows.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
