@@ -164,6 +164,43 @@ TEST(SuppliedRemedies, CommonComplaintsAreTheComplaintLines) {
   EXPECT_EQ(std::vector<int>(complaints.begin(), complaints.end()), expected);
 }
 
+// Errors found when the pictures were reviewed against the classical sources, which later
+// edits must not bring back: each grade is present (above 0) or not (absent or 0).
+TEST(SuppliedRemedies, ReviewedPicturesKeepTheirMendedGrades) {
+  const struct {
+    const char* remedy;
+    const char* key;
+    bool graded;
+  } cases[] = {
+      {"Sulphur", "pieds_froids", true},  // cold feet by day, burning soles at night
+      {"Sulphur", "aversion_viande", true},
+      {"Sulphur", "grandes_quantites", true},
+      {"Phosphorus", "grandes_quantites", true},
+      {"Calcarea carbonica", "pieds_froids", true},  // cold damp feet
+      {"Calcarea carbonica", "sueurs_pieds", true},
+      {"Belladonna", "sans_soif", true},  // its fever is thirstless
+      {"Belladonna", "soif_intense", false},
+      {"Natrum muriaticum", "cephalee_battante", true},       // the hammering headache
+      {"Anacardium orientale", "besoins_inefficaces", true},  // urging without result
+      {"Anacardium orientale", "rectum_inactif", false},
+  };
+  auto find = [](const std::string& name) -> const RemedySource* {
+    for (const RemedySource& r : Built().remedies) {
+      if (r.name == name) return &r;
+    }
+    return nullptr;
+  };
+  for (const auto& c : cases) {
+    const RemedySource* r = find(c.remedy);
+    ASSERT_NE(r, nullptr) << c.remedy;
+    const int grade = SignedAnswer(r->answers[Built().quest.Number(c.key)]);
+    EXPECT_EQ(grade > 0, c.graded) << c.remedy << " " << c.key << " " << grade;
+  }
+  const RemedySource* narrow = find("Rhododendron");
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_FALSE(narrow->polychrest);
+}
+
 // Twenty textbook pictures of great remedies, written as a practitioner grades a patient.
 TEST(SuppliedRemedies, ClassicalCasesFindTheirRemedyAmongTheFirstThree) {
   test::TempFolder folder;
