@@ -1,6 +1,7 @@
 #include "tool/json.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/cp850.h"
 
@@ -99,7 +100,7 @@ class Reader {
       SkipBlanks();
       JsonValue member;
       if (!Value(member, depth)) return false;
-      v.members.emplace_back(std::move(key), std::move(member));
+      v.members.push_back({std::move(key), std::move(member)});
       SkipBlanks();
       if (at_ < s_.size() && s_[at_] == ',') {
         ++at_;

@@ -4,10 +4,11 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace lisdor::tool {
+
+struct JsonMember;
 
 struct JsonValue {
   enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
@@ -15,8 +16,15 @@ struct JsonValue {
   bool boolean = false;
   std::string text;  // a string (UTF-8), or a number as written
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;  // in the order written
-  int line = 1;                                            // where the value starts
+  std::vector<JsonMember> members;  // in the order written
+  int line = 1;                     // where the value starts
+};
+
+// A member of an object. A struct of its own rather than a pair: a pair may not hold the
+// value type while that type is still being defined, and clang refuses it.
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 // Reads the one value that the text holds (blanks around it allowed). On a fault returns

@@ -15,14 +15,14 @@ TEST(ReadJson, ReadsValuesWithTheirLines) {
       << error;
   ASSERT_EQ(v.kind, JsonValue::Kind::kObject);
   ASSERT_EQ(v.members.size(), 2u);
-  const JsonValue& a = v.members[0].second;
+  const JsonValue& a = v.members[0].value;
   ASSERT_EQ(a.items.size(), 4u);
   EXPECT_EQ(a.items[1].text, "-2.5e3");
   EXPECT_TRUE(a.items[2].boolean);
   EXPECT_EQ(a.items[3].kind, JsonValue::Kind::kNull);
-  EXPECT_EQ(v.members[1].first, "b");
-  EXPECT_EQ(v.members[1].second.text, "xé😀\n");
-  EXPECT_EQ(v.members[1].second.line, 2);
+  EXPECT_EQ(v.members[1].name, "b");
+  EXPECT_EQ(v.members[1].value.text, "xé😀\n");
+  EXPECT_EQ(v.members[1].value.line, 2);
 }
 
 TEST(ReadJson, RefusesWhatIsNotJsonAndSaysWhere) {
