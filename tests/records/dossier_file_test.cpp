@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -244,9 +245,9 @@ TEST(OpenDossierFile, ShortFileLeavesZerosNotOldMemory) {
 
 struct DamageCase {
   std::string label;
-  std::string lsr;     // the records file as found
-  int count;           // the records kept
-  bool workingKept;    // the working record stays whole
+  std::string lsr;   // the records file as found
+  int count;         // the records kept
+  bool workingKept;  // the working record stays whole
 };
 
 // A file cut short of its layout: the whole records stay, a cut one is dropped, a cut
@@ -358,9 +359,9 @@ TEST(OpenDossierFile, ADamagedBackupTakenBackIsKeptAside) {
   test::MessageLog log;
   DossierFile f;
   ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
-  EXPECT_EQ(log.messages, (std::vector<RecordMessage>{
-                              RecoveredFromBackupMessage(),
-                              DamagedFileMessage("Dossiers.Bak", "Dossiers.Abm")}));
+  EXPECT_EQ(log.messages,
+            (std::vector<RecordMessage>{RecoveredFromBackupMessage(),
+                                        DamagedFileMessage("Dossiers.Bak", "Dossiers.Abm")}));
   EXPECT_EQ(f.Count(), 2);
   EXPECT_TRUE(ReadFile("Dossiers.Abm") == cut);
   EXPECT_FALSE(FileExists("Dossiers.Bak"));
@@ -390,6 +391,32 @@ TEST(OpenDossierFile, PartialNewFileBesideTheRecordsIsIgnored) {
   EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
   EXPECT_EQ(ModeOf("Dossiers.Lsr"), 0600u);
   EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
+// A link planted as Dossiers.New, dangling at start-up and to a file outside at the next
+// write: the records go into a file of the folder, nothing is written through the link.
+TEST(OpenDossierFile, ALinkPlantedAsTheNewFileIsNeverWrittenThrough) {
+  test::TempFolder folder;
+  const std::string three = test::ImageBytes(test::MakeImage(ThreeRecords()));
+  WriteFile("Dossiers.Lsr", three);
+  ASSERT_EQ(mkdir("outside", 0700), 0);
+  WriteFile("outside/kept", "precious");
+  ASSERT_EQ(symlink("outside/planted", "Dossiers.New"), 0);
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, {}), 0);
+  EXPECT_FALSE(FileExists("outside/planted"));
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+
+  ASSERT_EQ(symlink("outside/kept", "Dossiers.New"), 0);
+  f.image->SetName(2, test::Name("DURAND"));
+  f.recordsModified = true;
+  ASSERT_EQ(FlushDossierFile(f, {}), 0);
+  EXPECT_EQ(ReadFile("outside/kept"), "precious");
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == test::ImageBytes(*f.image));
+  struct stat st {};
+  ASSERT_EQ(lstat("Dossiers.Lsr", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(lstat("Dossiers.New", &st), -1);
 }
 
 // A failing step of the start-up rewrite: message, no records, the old file intact.
