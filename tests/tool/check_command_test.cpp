@@ -56,6 +56,23 @@ TEST(RunCheck, ASoundFolderPassesAndGetsOnlyTheCache) {
   EXPECT_EQ(std::filesystem::last_write_time("RemedVp6.Dta"), stamp);
 }
 
+// A cache that cannot be written is said, but the folder is still sound: the remedies are
+// computed at each start.
+TEST(RunCheck, AnUnwritableCacheIsNoFault) {
+  test::TempFolder folder;
+  test::WriteDataFolder();
+  test::WriteFile("RemedVp6.Dta", "old");
+  ASSERT_EQ(chmod("RemedVp6.Dta", 0444), 0);
+  int status = -1;
+  const std::string out = Check(status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("\"RemedVp6.Dta\" ne peut pas être écrit : les remèdes sont calculés"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Tous les fichiers de données sont en ordre."), std::string::npos) << out;
+  EXPECT_EQ(test::ReadFile("RemedVp6.Dta"), "old");
+}
+
 TEST(RunCheck, MissingAndFaultyFilesAreNamed) {
   test::TempFolder folder;
   test::WriteDataFolder();
