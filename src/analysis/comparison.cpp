@@ -37,7 +37,10 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
   const bool someWide = lanes.mostSquares > limit;
   if (someWide) {
     for (int i = 1; i <= count; ++i) {
-      if (lanes.squares[i] > limit) above[(i - 1) / kLaneWidth] |= 1u << ((i - 1) % kLaneWidth);
+      if (lanes.squares[i] > limit) {
+        above[(i - 1) / kLaneWidth] =
+            static_cast<uint16_t>(above[(i - 1) / kLaneWidth] | 1u << ((i - 1) % kLaneWidth));
+      }
     }
   }
   const ScoreSteps& steps = ScoreSteps::Get();
@@ -52,7 +55,7 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
                               ? WideDot(patient, remedies.Vector(i + 1))
                               : dots[i];
       z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                               : ScoreByFormula(k, dot));
+                                                              : ScoreByFormula(k, dot));
       listedPositive.remedy[listedPositive.count] = static_cast<int16_t>(i + 1);
       listedPositive.count += z[i] != 0 ? 1 : 0;
     }
@@ -67,7 +70,8 @@ namespace {
 // the first place from s on with the best score left, and swaps only the place s being
 // filled (one of the first ten) with the chosen one; once the best left is 0, the chosen
 // place is s itself. So the selection is the same as on the whole list.
-std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z, const PositiveScores& positive) {
+std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z,
+                                         const PositiveScores& positive) {
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
   const int wanted = count < kMatchCount ? count : kMatchCount;
   // The remedy numbers of the list, from 1, and beside them the score of each place, swapped
@@ -96,7 +100,9 @@ std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z, const Posit
 #pragma omp simd reduction(max : top)
     for (int t = 0; t < length; ++t) top = y[t] > top ? y[t] : top;
     int b = s;
-    if (top > 0) b = static_cast<int>(static_cast<const uint8_t*>(std::memchr(y.data(), top, length)) - y.data());
+    if (top > 0)
+      b = static_cast<int>(static_cast<const uint8_t*>(std::memchr(y.data(), top, length)) -
+                           y.data());
     if (b != s) {
       std::swap(x[s], x[b]);
       y[b] = y[s];
