@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "analysis/remedy_data.h"
 #include "analysis/remedy_lanes.h"
@@ -131,9 +131,9 @@ __attribute__((target("avx2"))) void Avx2Accumulate(const int16_t* pairs, const 
 
 // The same with 32 sums of each limb in a 512-bit register and 8 in a 256-bit one.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const int16_t* pairs,
-                                                                          const Answered& list,
-                                                                          int32_t* lo,
-                                                                          int32_t* hi) {
+                                                                           const Answered& list,
+                                                                           int32_t* lo,
+                                                                           int32_t* hi) {
   __m512i l0 = _mm512_setzero_si512(), l1 = l0, h0 = l0, h1 = l0;
   __m256i l2 = _mm256_setzero_si256(), h2 = l2;
   for (int i = 0; i < list.count; ++i) {
@@ -218,16 +218,21 @@ bool FixedProjection::Build(const PassageTable& passage) {
     const double low = static_cast<double>(sizes[k]) * kLimbHalf;
     const double high = terms[k] * kMaxAnswer / (1 << kLimb) + 2.0 * static_cast<double>(sizes[k]);
     if (low >= 0x7FFFFFFF || high >= 0x7FFFFFFF) return false;
-    margin_[k] = static_cast<int64_t>(std::ceil(kMaxAnswer * (errors[k] * (1 + 1e-9) +
-                                                              terms[k] * 1e-12))) + 2;
+    margin_[k] =
+        static_cast<int64_t>(std::ceil(kMaxAnswer * (errors[k] * (1 + 1e-9) + terms[k] * 1e-12))) +
+        2;
   }
   ready_ = true;
   return true;
 }
 
-uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
-                                      std::array<int64_t, 39>& rounded, int& largest,
-                                      int& answered) const {
+// On x86-64 also built for AVX2 (its 64-bit compares and shifts), chosen at load time.
+#if LISDOR_X86_KERNELS
+__attribute__((target_clones("avx2", "default")))
+#endif
+uint64_t
+FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
+                             int& largest, int& answered) const {
   Answered list;
   list.split = split_.data();
   list.answers = answers.bytes.data();
@@ -278,11 +283,19 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   alignas(64) int32_t hi[kLanes] = {};
   switch (ActiveDotKernel()) {
 #if LISDOR_X86_KERNELS
-    case DotKernel::Avx512: Avx512Accumulate(pairs_.data(), list, lo, hi); break;
-    case DotKernel::Avx2: Avx2Accumulate(pairs_.data(), list, lo, hi); break;
-    case DotKernel::Sse2: Sse2Accumulate(pairs_.data(), list, lo, hi); break;
+    case DotKernel::Avx512:
+      Avx512Accumulate(pairs_.data(), list, lo, hi);
+      break;
+    case DotKernel::Avx2:
+      Avx2Accumulate(pairs_.data(), list, lo, hi);
+      break;
+    case DotKernel::Sse2:
+      Sse2Accumulate(pairs_.data(), list, lo, hi);
+      break;
 #endif
-    default: PlainAccumulate(pairs_.data(), list, lo, hi); break;
+    default:
+      PlainAccumulate(pairs_.data(), list, lo, hi);
+      break;
   }
   // floor(sum / 2^shift_) and the rest, from the shift and a mask; a component is doubtful
   // when |rest - half| <= margin, that is 0 <= rest - half + margin <= 2 margin (unsigned).
@@ -293,8 +306,8 @@ uint64_t FixedProjection::RoundedSums(const CaseProfile& answers,
   for (int k = kDimensions - 1; k >= 0; --k) {
     const int64_t sum = (int64_t{hi[k]} << kLimb) + lo[k];
     const int64_t rest = sum & mask;
-    const uint64_t near = static_cast<uint64_t>(rest - half + margin_[k]) <=
-                          static_cast<uint64_t>(2 * margin_[k]);
+    const uint64_t near =
+        static_cast<uint64_t>(rest - half + margin_[k]) <= static_cast<uint64_t>(2 * margin_[k]);
     doubtful = (doubtful << 1) | (near ? 1 : 0);
     rounded[k + 1] = (sum >> shift_) + (rest > half ? 1 : 0);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/remedy_data.h"
+#include "analysis/remedy_lanes.h"
 
 namespace lisdor {
 
@@ -56,7 +57,13 @@ double ComponentSum(const CaseProfile& answers, int largest, const PassageTable&
 }
 
 // Steps 6 to 8: centred, then scaled to a length of about 10000.
-ProfileVector Finish(Rounded& v, int answered) {
+// On x86-64 also built for AVX2, chosen at load time: four divisions an instruction instead
+// of two, each correctly rounded as before.
+#if LISDOR_X86_KERNELS
+__attribute__((target_clones("avx2", "default")))
+#endif
+ProfileVector
+Finish(Rounded& v, int answered) {
   int64_t total = 0;
   for (int k = 1; k <= kDimensions; ++k) total += v[k];
   const int64_t mean = total / kDimensions;  // truncated toward zero
@@ -102,7 +109,8 @@ ProfileVector Finish(Rounded& v, int answered) {
   double length = std::sqrt(static_cast<double>(q));
   if (length < 1) length = 1;
   for (int k = 1; k <= kDimensions; ++k) {
-    out.words[k] = static_cast<int16_t>(RoundHalfAway(static_cast<double>(v[k]) * 10000.0 / length));
+    out.words[k] =
+        static_cast<int16_t>(RoundHalfAway(static_cast<double>(v[k]) * 10000.0 / length));
   }
   return out;
 }
