@@ -226,19 +226,23 @@ bool FixedProjection::Build(const PassageTable& passage) {
   return true;
 }
 
-// On x86-64 also built for AVX2 (its 64-bit compares and shifts), chosen at load time.
+namespace {
+
+// The work of RoundedSums on the tables it is given. On x86-64 also built for AVX2 (its
+// 64-bit compares and shifts), chosen at load time.
 #if LISDOR_X86_KERNELS
 __attribute__((target_clones("avx2", "default")))
 #endif
 uint64_t
-FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
-                             int& largest, int& answered) const {
+SumsAndDoubts(const int16_t* pairs, const uint32_t* split, int shift, const int64_t* margin,
+              const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
+              int& answered) {
   Answered list;
-  list.split = split_.data();
+  list.split = split;
   list.answers = answers.bytes.data();
   uint8_t top = 0;  // bytes of 128 or more are not answered
 #pragma omp simd reduction(max : top)
-  for (int s = 0; s < kSymptoms; ++s) {
+  for (int s = 0; s < FixedProjection::kSymptoms; ++s) {
     const uint8_t a = answers.bytes[s] < 128 ? answers.bytes[s] : 0;
     top = a > top ? a : top;
   }
@@ -257,16 +261,18 @@ FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>
     }
     return t;
   }();
-  for (int s = 0; s < kSymptoms && std::endian::native != std::endian::little; ++s) {
+  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native != std::endian::little;
+       ++s) {
     list.symptom[list.count] = static_cast<int16_t>(s);
     list.count += SignedAnswer(answers.bytes[s]) >= 0 ? 1 : 0;
   }
-  for (int s = 0; s < kSymptoms && std::endian::native == std::endian::little; s += 8) {
+  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native == std::endian::little;
+       s += 8) {
     uint64_t group = ~uint64_t{0};  // beyond the last symptom: not answered
-    if (s + 8 <= kSymptoms) {
+    if (s + 8 <= FixedProjection::kSymptoms) {
       std::memcpy(&group, &answers.bytes[s], 8);
     } else {
-      std::memcpy(&group, &answers.bytes[s], kSymptoms % 8);
+      std::memcpy(&group, &answers.bytes[s], FixedProjection::kSymptoms % 8);
     }
     const uint64_t answeredTops = ~group & 0x8080808080808080u;
     const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
@@ -279,39 +285,47 @@ FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>
   largest = list.largest = top;
   answered = list.count;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
-  alignas(64) int32_t lo[kLanes] = {};
-  alignas(64) int32_t hi[kLanes] = {};
+  alignas(64) int32_t lo[FixedProjection::kLanes] = {};
+  alignas(64) int32_t hi[FixedProjection::kLanes] = {};
   switch (ActiveDotKernel()) {
 #if LISDOR_X86_KERNELS
     case DotKernel::Avx512:
-      Avx512Accumulate(pairs_.data(), list, lo, hi);
+      Avx512Accumulate(pairs, list, lo, hi);
       break;
     case DotKernel::Avx2:
-      Avx2Accumulate(pairs_.data(), list, lo, hi);
+      Avx2Accumulate(pairs, list, lo, hi);
       break;
     case DotKernel::Sse2:
-      Sse2Accumulate(pairs_.data(), list, lo, hi);
+      Sse2Accumulate(pairs, list, lo, hi);
       break;
 #endif
     default:
-      PlainAccumulate(pairs_.data(), list, lo, hi);
+      PlainAccumulate(pairs, list, lo, hi);
       break;
   }
-  // floor(sum / 2^shift_) and the rest, from the shift and a mask; a component is doubtful
+  // floor(sum / 2^shift) and the rest, from the shift and a mask; a component is doubtful
   // when |rest - half| <= margin, that is 0 <= rest - half + margin <= 2 margin (unsigned).
   // The bits are gathered from the last component down, without a branch.
-  const int64_t mask = (int64_t{1} << shift_) - 1;
+  const int64_t mask = (int64_t{1} << shift) - 1;
   const int64_t half = (mask + 1) >> 1;
   uint64_t doubtful = 0;
   for (int k = kDimensions - 1; k >= 0; --k) {
     const int64_t sum = (int64_t{hi[k]} << kLimb) + lo[k];
     const int64_t rest = sum & mask;
     const uint64_t near =
-        static_cast<uint64_t>(rest - half + margin_[k]) <= static_cast<uint64_t>(2 * margin_[k]);
+        static_cast<uint64_t>(rest - half + margin[k]) <= static_cast<uint64_t>(2 * margin[k]);
     doubtful = (doubtful << 1) | (near ? 1 : 0);
-    rounded[k + 1] = (sum >> shift_) + (rest > half ? 1 : 0);
+    rounded[k + 1] = (sum >> shift) + (rest > half ? 1 : 0);
   }
   return doubtful << 1;
+}
+
+}  // namespace
+
+uint64_t FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
+                                      int& largest, int& answered) const {
+  return SumsAndDoubts(pairs_.data(), split_.data(), shift_, margin_.data(), answers, rounded,
+                       largest, answered);
 }
 
 }  // namespace lisdor
