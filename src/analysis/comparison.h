@@ -8,12 +8,12 @@
 
 #include "analysis/profile_vector.h"
 #include "analysis/remedy_data.h"
+#include "analysis/score_steps.h"
 #include "questionnaire/case_state.h"
 
 namespace lisdor {
 
 inline constexpr int kMatchCount = 10;
-inline constexpr int kMaxScore = 46;
 // Below this many usable answers on either side a remedy gets no score.
 inline constexpr int kMinComparedAnswers = 11;
 

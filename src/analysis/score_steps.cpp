@@ -5,10 +5,6 @@
 
 namespace lisdor {
 
-namespace {
-constexpr int kTopScore = 46;
-}  // namespace
-
 int ScoreByFormula(long k, int64_t dot) {
   if (k == 0) return 0;
   // An integer dot of at most 10^7 gives r <= 0.1 exactly as the division would.
@@ -16,7 +12,7 @@ int ScoreByFormula(long k, int64_t dot) {
   double r = static_cast<double>(dot) / 100000000.0;
   if (r > 0.9999) r = 0.9999;
   const auto z = std::lround(static_cast<double>(k) * std::log((1 + r) / (1 - r)));
-  return z > kTopScore ? kTopScore : static_cast<int>(z);
+  return z > kMaxScore ? kMaxScore : static_cast<int>(z);
 }
 
 long ScoreWeight(int m) {
@@ -39,13 +35,14 @@ ScoreSteps::ScoreSteps() {
   for (int m = 0; m <= kMaxAnswers; ++m) weight_[m] = static_cast<uint8_t>(ScoreWeight(m));
   for (long k = 1; k <= kMaxWeight; ++k) {
     const int top = ScoreByFormula(k, kTop);
-    for (int z = 1; z <= kTopScore; ++z) {
+    for (int z = 1; z <= kMaxScore; ++z) {
       if (z > top) {
         first_[k][z] = kTop + 1;
         continue;
       }
       // z >= j when k * 2 artanh(r) >= j - 1/2: start there and walk to the exact step.
-      int64_t d = std::llround(std::ceil(1e8 * std::tanh((z - 0.5) / (2.0 * static_cast<double>(k)))));
+      int64_t d =
+          std::llround(std::ceil(1e8 * std::tanh((z - 0.5) / (2.0 * static_cast<double>(k)))));
       if (d < kLow) d = kLow;
       if (d > kTop) d = kTop;
       while (d > kLow && ScoreByFormula(k, d - 1) >= z) --d;
@@ -55,9 +52,9 @@ ScoreSteps::ScoreSteps() {
   }
   for (long k = 0; k <= kMaxWeight; ++k) {
     first_[k][0] = kLow;
-    first_[k][kTopScore + 1] = std::numeric_limits<int64_t>::max();
+    first_[k][kMaxScore + 1] = std::numeric_limits<int64_t>::max();
     if (k == 0) {
-      for (int z = 1; z <= kTopScore; ++z) first_[k][z] = kTop + 1;
+      for (int z = 1; z <= kMaxScore; ++z) first_[k][z] = kTop + 1;
     }
     for (int b = 0; b < kBuckets; ++b) {
       const int64_t start = kLow + (int64_t{b} << kShift);
@@ -65,7 +62,7 @@ ScoreSteps::ScoreSteps() {
       int z = 0;
       while (first_[k][z + 1] <= start) ++z;
       int inside = 0;
-      while (z + inside + 1 <= kTopScore && first_[k][z + inside + 1] < end) ++inside;
+      while (z + inside + 1 <= kMaxScore && first_[k][z + inside + 1] < end) ++inside;
       Bucket& bucket = buckets_[k][b];
       bucket.below = static_cast<uint8_t>(z);
       bucket.step = static_cast<int32_t>(inside > 0 ? first_[k][z + 1] : end);

@@ -6,7 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/profile_vector.h"
+
 namespace lisdor {
+
+// The highest score index z.
+inline constexpr int kMaxScore = 46;
 
 // z by the formula: k times the log of (1 + r) / (1 - r), r the dot over 10^8 limited to
 // 0.9999; 0 when k is 0 or r is 0.1 or less; at most 46.
@@ -17,16 +22,14 @@ long ScoreWeight(int m);
 
 class ScoreSteps {
  public:
-  static constexpr int kMaxAnswers = 30;
+  static constexpr int kMaxAnswers = kMaxUsableAnswers;
   static constexpr int kMaxWeight = 22;  // the weight of 30 usable answers
 
   // The tables, made at the first call (safe from any thread).
   static const ScoreSteps& Get();
 
   // ScoreWeight(m), from a table for the m that a patient's vector can hold.
-  long Weight(int m) const {
-    return m >= 0 && m <= kMaxAnswers ? weight_[m] : ScoreWeight(m);
-  }
+  long Weight(int m) const { return m >= 0 && m <= kMaxAnswers ? weight_[m] : ScoreWeight(m); }
 
   // The same as ScoreByFormula for k = 0..kMaxWeight and any dot, from the bucket of the
   // dot.
@@ -56,7 +59,7 @@ class ScoreSteps {
 
   std::array<uint8_t, kMaxAnswers + 1> weight_{};
   // first_[k][z]: FirstDot, and after the last step a value no dot reaches.
-  std::array<std::array<int64_t, 48>, kMaxWeight + 1> first_{};
+  std::array<std::array<int64_t, kMaxScore + 2>, kMaxWeight + 1> first_{};
   // A bucket: the z of its first dot, and its one step inside (or a dot beyond it); a
   // crowded bucket holds more than one step (where r is close to 1), passed one by one.
   struct Bucket {
