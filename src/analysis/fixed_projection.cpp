@@ -180,12 +180,13 @@ bool FixedProjection::Build(const PassageTable& passage) {
   }
   if (shift_ < 8) return false;
   std::array<double, 2 * kSymptoms> exact;  // 1000 * 2^shift_ / D[j + 1]
+  std::array<int64_t, 2 * kSymptoms> step;  // exact, rounded
   for (int j = 1; j <= 2 * kSymptoms; ++j) {
     exact[j - 1] = std::ldexp(1000.0, shift_) / passage.Divisor(j);
-    step_[j - 1] = std::llround(exact[j - 1]);
+    step[j - 1] = std::llround(exact[j - 1]);
   }
   for (int j = 0; j < 2 * kSymptoms; ++j) {
-    for (int w = 0; w <= kMaxAnswer; ++w) split_[j * 10 + w] = SplitWeight(w * step_[j]);
+    for (int w = 0; w <= kMaxAnswer; ++w) split_[j * 10 + w] = SplitWeight(w * step[j]);
   }
   for (int s = 0; s < kSymptoms; ++s) {
     for (int k = 0; k < kLanes; ++k) {
@@ -202,7 +203,7 @@ bool FixedProjection::Build(const PassageTable& passage) {
   std::array<double, kDimensions> errors{};  // sum of |c| |step - exact|
   for (int j = 1; j <= 2 * kSymptoms; ++j) {
     const double e = std::abs(exact[j - 1]);
-    const double error = std::abs(static_cast<double>(step_[j - 1]) - exact[j - 1]);
+    const double error = std::abs(static_cast<double>(step[j - 1]) - exact[j - 1]);
     const uint8_t* coefficients = &passage.bytes[(j - 1) * kPassageRecordSize + 6];
 #pragma omp simd
     for (int k = 0; k < kDimensions; ++k) {

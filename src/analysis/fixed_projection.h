@@ -27,8 +27,8 @@ class FixedProjection {
   // rounded[k] = round(S[k]) for k = 1..38 from the answers, with the largest answer and the
   // number answered; a component that must be worked out in double has its bit k set in the
   // result (all of them when some answer is above 9, beyond the proven bound).
-  uint64_t RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
-                       int& largest, int& answered) const;
+  uint64_t RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
+                       int& answered) const;
 
  private:
   bool ready_ = false;
@@ -36,10 +36,10 @@ class FixedProjection {
   // pairs[s][k][2]: coefficients of the answer and of the complement of symptom s + 1 on
   // dimension k + 1 (0 on the padding).
   alignas(64) std::array<int16_t, kSymptoms * kLanes * 2> pairs_{};
-  std::array<int64_t, 2 * kSymptoms> step_{};  // round(1000 * 2^shift_ / D[j + 1])
-  // The weights w * step_[j] for w = 0..9, split in two 16-bit parts (at 10 j + w).
+  // The weights w * round(1000 * 2^shift_ / D[j + 1]) for w = 0..9, split in two 16-bit
+  // parts (at 10 j + w).
   std::array<uint32_t, 2 * kSymptoms * 10> split_{};
-  std::array<int64_t, kLanes> margin_{};       // the proven bound, in units of 2^-shift_
+  std::array<int64_t, kLanes> margin_{};  // the proven bound, in units of 2^-shift_
 };
 
 }  // namespace lisdor
