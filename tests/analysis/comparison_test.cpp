@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "analysis/random_cases.h"
 #include "tables_fixture.h"
 
 namespace lisdor {
@@ -63,27 +64,11 @@ TEST(SelectTenBest, AllEqualGivesTheFirstTen) {
 }
 
 TEST(SelectTenBest, ManyTiesGiveWhatTheSelectionBySwapsGives) {
-  // The selection as written: for each place s, the first later place whose score is
-  // strictly higher than the best so far is swapped to s.
-  auto byHand = [](const std::vector<uint8_t>& z) {
-    std::vector<int> x(z.size() + 1);
-    for (size_t i = 1; i <= z.size(); ++i) x[i] = static_cast<int>(i);
-    std::array<int, 10> best{};
-    for (size_t s = 1; s <= 10; ++s) {
-      size_t b = s;
-      for (size_t t = s + 1; t <= z.size(); ++t) {
-        if (z[x[t] - 1] > z[x[b] - 1]) b = t;
-      }
-      std::swap(x[s], x[b]);
-      best[s - 1] = x[s];
-    }
-    return best;
-  };
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
     std::vector<uint8_t> z(398);
     for (uint8_t& v : z) v = static_cast<uint8_t>(random() % (round % 2 ? 4 : 47));
-    EXPECT_EQ(SelectTenBest(z), byHand(z)) << "round " << round;
+    EXPECT_EQ(SelectTenBest(z), test::SelectBySwaps(z)) << "round " << round;
   }
 }
 

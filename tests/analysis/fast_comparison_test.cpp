@@ -9,19 +9,11 @@
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
 #include "analysis/data_folder.h"
+#include "analysis/random_cases.h"
 #include "analysis/score_steps.h"
 
 namespace lisdor {
 namespace {
-
-CaseProfile RandomProfile(std::mt19937& random) {
-  CaseProfile p;
-  const int density = static_cast<int>(random() % 10);
-  for (int s = 1; s <= kMaxSymptoms; ++s) {
-    if (static_cast<int>(random() % 10) < density) p[s] = static_cast<uint8_t>(random() % 10);
-  }
-  return p;
-}
 
 // The definition: the sums in double, the formula for each remedy, the selection by swaps.
 RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
@@ -32,18 +24,12 @@ RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
   for (int i = 1; i <= data.remedyCount; ++i) {
     z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
   }
-  std::vector<int> x(z.size() + 1);
-  for (size_t i = 1; i <= z.size(); ++i) x[i] = static_cast<int>(i);
+  const std::array<int, 10> best = test::SelectBySwaps(z);
   RemedyMatches m{};
-  for (size_t s = 1; s <= 10; ++s) {
-    size_t b = s;
-    for (size_t t = s + 1; t <= z.size(); ++t) {
-      if (z[x[t] - 1] > z[x[b] - 1]) b = t;
-    }
-    std::swap(x[s], x[b]);
-    m[s - 1].remedy = static_cast<int16_t>(x[s]);
-    m[s - 1].z = z[x[s] - 1];
-    m[s - 1].chance = data.chance[m[s - 1].z];
+  for (int s = 0; s < 10; ++s) {
+    m[s].remedy = static_cast<int16_t>(best[s]);
+    m[s].z = z[best[s] - 1];
+    m[s].chance = data.chance[m[s].z];
   }
   return m;
 }
@@ -70,7 +56,8 @@ std::unique_ptr<RemedyData> RandomData(std::mt19937& random) {
   for (int n = 1; n <= 398; ++n) {
     CaseProfile p;
     const int answered = static_cast<int>(random() % 60);
-    for (int i = 0; i < answered; ++i) p[1 + static_cast<int>(random() % 72)] = static_cast<uint8_t>(random() % 10);
+    for (int i = 0; i < answered; ++i)
+      p[1 + static_cast<int>(random() % 72)] = static_cast<uint8_t>(random() % 10);
     profiles[n] = n % 50 == 0 ? profiles[n - 7] : p;
   }
   RebuildRemedyTable(*data, 398, [&](int n, CaseProfile& a) { a = profiles[n]; });
@@ -87,7 +74,7 @@ TEST(FastComparison, GivesTheResultsOfTheDefinitionWithEveryKernel) {
   std::mt19937 random(1);
   const auto data = RandomData(random);
   std::vector<CaseProfile> cases;
-  for (int i = 0; i < 600; ++i) cases.push_back(RandomProfile(random));
+  for (int i = 0; i < 600; ++i) cases.push_back(test::RandomProfile(random));
   for (int n : {5, 100, 250, 300}) cases.push_back(test::DataFolderRemedyAnswers(n));
   const DotKernel before = ActiveDotKernel();
   for (DotKernel kernel : {DotKernel::Plain, DotKernel::Sse2, DotKernel::Avx2, DotKernel::Avx512}) {
@@ -154,8 +141,9 @@ TEST(FastComparison, VectorsBeyondTheBoundTakeTheWideDot) {
     ProfileVector patient;
     patient.words[0] = 30;
     for (int k = 1; k <= kDimensions; ++k) {
-      patient.words[k] = round % 2 ? static_cast<int16_t>(k % 2 ? 32767 : -32768)
-                                   : static_cast<int16_t>(static_cast<int>(random() % 65536) - 32768);
+      patient.words[k] = round % 2
+                             ? static_cast<int16_t>(k % 2 ? 32767 : -32768)
+                             : static_cast<int16_t>(static_cast<int>(random() % 65536) - 32768);
     }
     const auto z = ScoreRemedies(patient, *table, kRemedySlots);
     for (int i = 1; i <= kRemedySlots; ++i) {

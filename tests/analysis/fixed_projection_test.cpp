@@ -10,19 +10,11 @@
 #include <random>
 
 #include "analysis/data_folder.h"
+#include "analysis/random_cases.h"
 #include "analysis/remedy_data.h"
 
 namespace lisdor {
 namespace {
-
-CaseProfile RandomProfile(std::mt19937& random) {
-  CaseProfile p;
-  const int density = static_cast<int>(random() % 10);  // in tenths of the symptoms
-  for (int s = 1; s <= kMaxSymptoms; ++s) {
-    if (static_cast<int>(random() % 10) < density) p[s] = static_cast<uint8_t>(random() % 10);
-  }
-  return p;
-}
 
 using Fill = std::function<void(std::mt19937&, PassageTable&)>;
 
@@ -37,29 +29,38 @@ void RandomTable(std::mt19937& random, PassageTable& t, int lowest, int spread, 
   for (int j = 1; j <= kFeatureCount; ++j) {
     t.SetDivisor(j, static_cast<int16_t>(lowest + static_cast<int>(random() % spread)));
     for (int k = 1; k <= kDimensions; ++k) {
-      t.SetCoefficient(j, k, static_cast<int8_t>(static_cast<int>(random() % (2 * range + 1)) - range));
+      t.SetCoefficient(j, k,
+                       static_cast<int8_t>(static_cast<int>(random() % (2 * range + 1)) - range));
     }
   }
 }
 
 const Table kTables[] = {
-    {"test data", [](std::mt19937&, PassageTable& t) {
+    {"test data",
+     [](std::mt19937&, PassageTable& t) {
        const std::string bytes = test::PassageFileBytes();
        std::copy(bytes.begin(), bytes.end(), t.bytes.begin());
      }},
-    {"wide coefficients", [](std::mt19937& r, PassageTable& t) { RandomTable(r, t, 9000, 20000, 128); }},
-    {"halves", [](std::mt19937& r, PassageTable& t) {
+    {"wide coefficients",
+     [](std::mt19937& r, PassageTable& t) { RandomTable(r, t, 9000, 20000, 128); }},
+    {"halves",
+     [](std::mt19937& r, PassageTable& t) {
        // Divisors 2000, 4000 and 8000: every sum is a multiple of 1/8, often a half.
        RandomTable(r, t, 1, 1, 3);
-       for (int j = 1; j <= kFeatureCount; ++j) t.SetDivisor(j, static_cast<int16_t>(2000 << (j % 3)));
+       for (int j = 1; j <= kFeatureCount; ++j)
+         t.SetDivisor(j, static_cast<int16_t>(2000 << (j % 3)));
      }},
-    {"near halves", [](std::mt19937& r, PassageTable& t) {
+    {"near halves",
+     [](std::mt19937& r, PassageTable& t) {
        RandomTable(r, t, 1, 1, 3);
-       for (int j = 1; j <= kFeatureCount; ++j) t.SetDivisor(j, static_cast<int16_t>(j % 2 ? 1999 : 2001));
+       for (int j = 1; j <= kFeatureCount; ++j)
+         t.SetDivisor(j, static_cast<int16_t>(j % 2 ? 1999 : 2001));
      }},
-    {"negative divisors", [](std::mt19937& r, PassageTable& t) {
+    {"negative divisors",
+     [](std::mt19937& r, PassageTable& t) {
        RandomTable(r, t, 3000, 9000, 60);
-       for (int j = 1; j <= kFeatureCount; j += 3) t.SetDivisor(j, static_cast<int16_t>(-t.Divisor(j)));
+       for (int j = 1; j <= kFeatureCount; j += 3)
+         t.SetDivisor(j, static_cast<int16_t>(-t.Divisor(j)));
      }},
 };
 
@@ -74,7 +75,7 @@ TEST(FixedProjection, GivesTheVectorOfTheSumsInDouble) {
     ASSERT_TRUE(passage->fixed.Ready()) << table.name;
     int doubtful = 0;
     for (int i = 0; i < 3000; ++i) {
-      const CaseProfile p = RandomProfile(random);
+      const CaseProfile p = test::RandomProfile(random);
       ASSERT_EQ(MakeProfileVector(p, *passage), MakeProfileVectorInDouble(p, *passage))
           << table.name << " case " << i;
       std::array<int64_t, 39> rounded{};
@@ -101,7 +102,7 @@ TEST(FixedProjection, TheSuppliedProjectionGivesTheVectorOfTheSumsInDouble) {
   ASSERT_TRUE(passage->fixed.Ready());
   std::mt19937 random(5);
   for (int i = 0; i < 5000; ++i) {
-    const CaseProfile p = RandomProfile(random);
+    const CaseProfile p = test::RandomProfile(random);
     ASSERT_EQ(MakeProfileVector(p, *passage), MakeProfileVectorInDouble(p, *passage)) << i;
   }
 }

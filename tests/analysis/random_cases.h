@@ -1,0 +1,43 @@
+#pragma once
+// Random cases and the selection of the ten best by swaps as first written, for the tests
+// that hold the fast comparison against its definition.
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "questionnaire/case_state.h"
+
+namespace lisdor::test {
+
+// Each symptom answered 0..9 with a chance of a random number of tenths.
+inline CaseProfile RandomProfile(std::mt19937& random) {
+  CaseProfile p;
+  const int density = static_cast<int>(random() % 10);
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    if (static_cast<int>(random() % 10) < density) p[s] = static_cast<uint8_t>(random() % 10);
+  }
+  return p;
+}
+
+// The remedy numbers of the ten best of the scores z (z[i - 1] for remedy i, at least ten):
+// for each place s, the first later place whose score is strictly higher than the best so
+// far is swapped to s.
+inline std::array<int, 10> SelectBySwaps(const std::vector<uint8_t>& z) {
+  std::vector<int> x(z.size() + 1);
+  for (size_t i = 1; i <= z.size(); ++i) x[i] = static_cast<int>(i);
+  std::array<int, 10> best{};
+  for (size_t s = 1; s <= 10; ++s) {
+    size_t b = s;
+    for (size_t t = s + 1; t <= z.size(); ++t) {
+      if (z[x[t] - 1] > z[x[b] - 1]) b = t;
+    }
+    std::swap(x[s], x[b]);
+    best[s - 1] = x[s];
+  }
+  return best;
+}
+
+}  // namespace lisdor::test
