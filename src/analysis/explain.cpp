@@ -4,6 +4,7 @@
 
 #include "analysis/answer_rules.h"
 #include "analysis/profile_vector.h"
+#include "analysis/remedy_lanes.h"
 
 namespace lisdor {
 
@@ -11,9 +12,7 @@ namespace {
 
 // Both vectors have a length of about 10000, so their dot product over 10^8 is r.
 double Correlation(const ProfileVector& a, const ProfileVector& b) {
-  int64_t dot = 0;
-  for (int k = 1; k <= kDimensions; ++k) dot += int64_t{a.words[k]} * b.words[k];
-  return static_cast<double>(dot) / 100000000.0;
+  return static_cast<double>(WideDot(a, b)) / 100000000.0;
 }
 
 // The remedy numbers of the candidates: the first three matches with a score, else (leads)
