@@ -76,7 +76,6 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
         continue;
       }
       current->answers[s] = static_cast<uint8_t>(item[colon + 1] - '0');
-      ++current->written;
     }
   }
 }

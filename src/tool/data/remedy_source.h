@@ -19,7 +19,6 @@ struct RemedySource {
   std::string name;         // code page 850, at most 20 bytes
   bool polychrest = false;  // written "* Name": a great remedy of wide action
   CaseProfile answers;      // after the answer rules
-  int written = 0;          // grades written in the source
   std::string file;
   int line = 0;
 };
