@@ -25,6 +25,24 @@ QuestSource ReadQuestSource(const std::string& sourceDir, BuildLog& log) {
   return ParseQuestSource(*text, path, log);
 }
 
+void ReadRemedySources(const std::string& sourceDir, const QuestSource& quest,
+                       std::vector<RemedySource>& remedies, BuildLog& log) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(sourceDir + "/remedies", ec)) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  }
+  if (ec) log.Error(sourceDir + "/remedies", 0, "dossier illisible");
+  std::sort(files.begin(), files.end());
+  for (const std::string& file : files) {
+    if (auto text = ReadWholeFile(file)) {
+      ParseRemedyFile(*text, file, quest, remedies, log);
+    } else {
+      log.Error(file, 0, "fichier illisible");
+    }
+  }
+}
+
 BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options) {
   BuiltData d;
   d.quest = ReadQuestSource(sourceDir, d.log);
@@ -41,20 +59,7 @@ BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options)
     d.log.Error(indexPath, 0, "fichier illisible");
   }
 
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(sourceDir + "/remedies", ec)) {
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  }
-  if (ec) d.log.Error(sourceDir + "/remedies", 0, "dossier illisible");
-  std::sort(files.begin(), files.end());
-  for (const std::string& file : files) {
-    if (auto text = ReadWholeFile(file)) {
-      ParseRemedyFile(*text, file, d.quest, d.remedies, d.log);
-    } else {
-      d.log.Error(file, 0, "fichier illisible");
-    }
-  }
+  ReadRemedySources(sourceDir, d.quest, d.remedies, d.log);
   FinishRemedies(d.remedies, d.log);
   if (!d.log.Ok()) return d;
   d.mmhFile = BuildMmhImage(d.remedies);

@@ -28,9 +28,13 @@ struct BuiltData {
 // name order). When the log holds errors the files are not to be written.
 BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options = {});
 
-// Reads the questionnaire source and the remedy files of a folder (used by the tests' case
-// pictures too): the remedies are parsed, not checked for count.
+// Reads and parses sourceDir/questionnaire.txt.
 QuestSource ReadQuestSource(const std::string& sourceDir, BuildLog& log);
+
+// Parses sourceDir/remedies/*.txt in name order, adding to remedies: parsed, not finished
+// (neither sorted nor checked for count). An unreadable folder or file goes into the log.
+void ReadRemedySources(const std::string& sourceDir, const QuestSource& quest,
+                       std::vector<RemedySource>& remedies, BuildLog& log);
 
 // Writes the four files into outDir; false with a message in the log on a write failure.
 bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log);

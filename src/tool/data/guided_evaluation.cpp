@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
@@ -10,7 +9,6 @@
 #include "analysis/profile_vector.h"
 #include "tool/data/data_build.h"
 #include "tool/data/remedy_source.h"
-#include "tool/data/source_text.h"
 
 namespace lisdor::data {
 
@@ -79,20 +77,11 @@ GuidedEvaluation EvaluateGuided(const EvaluationData& data, const std::vector<in
 }
 
 std::vector<int> SourcePolychrests(const std::string& sourceDir, const EvaluationData& data) {
-  namespace fs = std::filesystem;
   BuildLog log;
   const QuestSource quest = ReadQuestSource(sourceDir, log);
   if (!log.Ok()) return {};
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(sourceDir + "/remedies", ec)) {
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
   std::vector<RemedySource> sources;
-  for (const std::string& file : files) {
-    if (auto text = ReadWholeFile(file)) ParseRemedyFile(*text, file, quest, sources, log);
-  }
+  ReadRemedySources(sourceDir, quest, sources, log);
   std::vector<int> found;
   for (const RemedySource& r : sources) {
     if (!r.polychrest) continue;
