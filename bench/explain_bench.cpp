@@ -4,23 +4,14 @@
 #include "analysis/comparison.h"
 #include "analysis/explain.h"
 #include "bench_data.h"
-#include "tool/data_files.h"
 
 namespace lisdor {
 namespace {
 
-bool DataLoaded() {
-  static const bool loaded = [] {
-    bench::EnterDataFolder();
-    return tool::LoadDataFiles(false).CanCompare();
-  }();
-  return loaded;
-}
-
 // A case with results: a remedy's whole profile. A thin one: its keynotes only, when they
 // are too few for a score, so that leads are sought.
 void BM_ExplainCase(benchmark::State& state) {
-  if (!DataLoaded()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   CaseProfile patient;
   MmhRemedyAnswers(42, patient);
   const RemedyMatches matches = CompareProfile(patient, TheRemedyData());
@@ -31,7 +22,7 @@ void BM_ExplainCase(benchmark::State& state) {
 BENCHMARK(BM_ExplainCase)->Unit(benchmark::kMicrosecond);
 
 void BM_ExplainThinCase(benchmark::State& state) {
-  if (!DataLoaded()) return state.SkipWithError("data files not sound");
+  if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
   CaseProfile own;
   MmhRemedyAnswers(42, own);
   CaseProfile patient;
