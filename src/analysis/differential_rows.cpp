@@ -31,11 +31,17 @@ std::string Wording(const std::string& text, int width) {
   return out;
 }
 
+// The name without its trailing blanks.
+std::string TrimmedName(const PatientName& name) {
+  std::string text(name.begin(), name.end());
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::string AbbreviatedName(const PatientName& name, int width) {
-  std::string text(name.begin(), name.end());
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const std::string text = TrimmedName(name);
   if (static_cast<int>(text.size()) <= width || width < 3) {
     return text.substr(0, static_cast<size_t>(std::max(width, 0)));
   }
@@ -102,9 +108,7 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
     out.rows.push_back({"", 0});
     out.rows.push_back({Utf8ToCp850(" Remèdes des colonnes :"), 0});
     for (int i = 0; i < columns; ++i) {
-      const PatientName name = nameOf(e.candidates[static_cast<size_t>(i)].remedy);
-      std::string whole(name.begin(), name.end());
-      while (!whole.empty() && whole.back() == ' ') whole.pop_back();
+      const std::string whole = TrimmedName(nameOf(e.candidates[static_cast<size_t>(i)].remedy));
       out.rows.push_back({Cell(heads[static_cast<size_t>(i)], kCandidateColumn + 4, 3) + whole, 0});
     }
   }
