@@ -108,7 +108,7 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
     ties += shared;
 
     ++e.perturbedCases;
-    const int rank = RankOf(r, PerturbedCase(own, seed * 1000003ULL + static_cast<uint64_t>(i)), i);
+    const int rank = RankOf(r, PerturbedCase(own, CaseSeed(seed, i)), i);
     if (rank >= 1 && rank <= 3) {
       ++e.perturbedTop3;
     } else {

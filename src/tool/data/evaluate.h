@@ -45,6 +45,12 @@ struct Evaluation {
 // each kept grade moved by at most 1 within 0..9; the same seed gives the same case.
 CaseProfile PerturbedCase(const CaseProfile& profile, uint64_t seed);
 
+// The seed of remedy's case in an evaluation of the given seed: its perturbed case and its
+// noisy case start from the same draw.
+inline uint64_t CaseSeed(uint64_t seed, int remedy) {
+  return seed * 1000003ULL + static_cast<uint64_t>(remedy);
+}
+
 // The position (1..10) of remedy in the ten best for the case, or 0 when it is not there.
 int RankOf(const RemedyData& data, const CaseProfile& caseProfile, int remedy);
 

@@ -65,7 +65,7 @@ RobustEvaluation EvaluateRobust(const EvaluationData& data, uint64_t seed) {
       if (rank != 1) e.keynoteMisses.push_back(i);
     }
     ++e.noisyCases;
-    const int rank = RankOf(r, NoisyCase(own, seed * 1000003ULL + static_cast<uint64_t>(i)), i);
+    const int rank = RankOf(r, NoisyCase(own, CaseSeed(seed, i)), i);
     if (rank >= 1 && rank <= 3) {
       ++e.noisyTop3;
     } else {
