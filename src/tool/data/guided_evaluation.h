@@ -37,8 +37,7 @@ std::vector<int> SourcePolychrests(const std::string& sourceDir, const Evaluatio
 std::string GuidedSummaryLine(const GuidedEvaluation& g, const std::string& remedies);
 
 // The line of lisdor-tool evaluate: the polychrests of dataDir/source, or (without sources)
-// the remedies of 40 graded symptoms or more (as the sources ask of a polychrest), then the
-// figures.
+// the remedies of 40 graded symptoms or more, then the figures.
 void PrintGuidedEvaluation(const std::string& dataDir, const EvaluationData& data);
 
 }  // namespace lisdor::data
