@@ -149,10 +149,6 @@ RecordHooks& TheRecordHooks() {
   return hooks;
 }
 
-void ReportFileError(int code, std::string_view fileName, const MessageSink& report) {
-  if (report) report(FileErrorMessage(code, fileName));
-}
-
 void RebuildLetterIndex(RecordsState& f) {
   if (f.image) f.letters = BuildLetterIndex(*f.image);
 }

@@ -52,9 +52,6 @@ struct RecordHooks {
 // The hooks the program uses (empty until the screens install theirs).
 RecordHooks& TheRecordHooks();
 
-// Reports an unexpected input/output result on the named file.
-void ReportFileError(int code, std::string_view fileName, const MessageSink& report);
-
 // How a records file is read: its name, whether the 1.7 layout is upgraded, whether an
 // unexpected result of the first open is reported, and the message for an unknown version.
 struct ImageSource {
