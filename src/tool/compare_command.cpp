@@ -2,7 +2,6 @@
 // command line or one case a line on standard input.
 #include "tool/compare_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -13,6 +12,7 @@
 #include "tool/batch_json.h"
 #include "tool/data_files.h"
 #include "tool/explain_output.h"
+#include "tool/number_argument.h"
 #include "tool/parallel_batch.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_report.h"
@@ -131,10 +131,8 @@ constexpr int kMaxJobs = 1024;
 
 // The number after --jobs, or -1 when it is not a whole number from 1 to kMaxJobs.
 int ParseJobs(const std::string& text) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kMaxJobs) return -1;
-  return n;
+  const std::optional<uint64_t> n = ParseWhole(text);
+  return n && *n >= 1 && *n <= kMaxJobs ? static_cast<int>(*n) : -1;
 }
 
 int BadArguments(const std::string& why) {
