@@ -62,11 +62,16 @@ std::string CaseTextLines(const CaseText& text) {
   return out;
 }
 
-std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
+std::string RemedyNameText(int remedy, const RemedyName& nameOf) {
   const PatientName name = nameOf(remedy);
   std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return "{\"remedy\": " + std::to_string(remedy) + ", \"name\": " + JsonString(text);
+  return text;
+}
+
+std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
+  return "{\"remedy\": " + std::to_string(remedy) +
+         ", \"name\": " + JsonString(RemedyNameText(remedy, nameOf));
 }
 
 std::string MatchScoreJson(int z, double chance) {

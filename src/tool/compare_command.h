@@ -24,6 +24,9 @@ std::string AnswersFault(std::string_view text);
 // The case text as UTF-8 lines without trailing blanks, one per line.
 std::string CaseTextLines(const CaseText& text);
 
+// The name of a remedy as UTF-8, without its trailing blanks.
+std::string RemedyNameText(int remedy, const RemedyName& nameOf);
+
 // The two parts of one match in the JSON: {"remedy": n, "name": "..." fixed by the remedy,
 // then , "z": z, "chance": p} fixed by the score.
 std::string MatchRemedyJson(int remedy, const RemedyName& nameOf);

@@ -1,7 +1,5 @@
 #include "tool/explain_output.h"
 
-#include <string_view>
-
 #include "analysis/remedy_data.h"
 #include "analysis/symptom_wording.h"
 #include "platform/cp850.h"
@@ -10,13 +8,6 @@
 namespace lisdor::tool {
 
 namespace {
-
-std::string NameOf(int remedy, const RemedyName& nameOf) {
-  const PatientName name = nameOf(remedy);
-  std::string text = Cp850ToUtf8(std::string_view(name.data(), name.size()));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 std::string Wording(const Questionnaire& q, int s) {
   return Cp850ToUtf8(SymptomWording(q, s));
@@ -63,7 +54,7 @@ std::string ExplanationText(const Explanation& e, const Questionnaire& q,
   out += "  (+ concorde, ! contredit ; note du patient/note du remède)\n";
   for (size_t i = 0; i < e.candidates.size(); ++i) {
     const Candidate& c = e.candidates[i];
-    out += "  " + std::to_string(i + 1) + ". " + NameOf(c.remedy, nameOf) +
+    out += "  " + std::to_string(i + 1) + ". " + RemedyNameText(c.remedy, nameOf) +
            (c.lead ? " (piste)\n" : "\n");
     out += GradesText(c.agree, '+', q);
     out += GradesText(c.contrary, '!', q);
@@ -72,7 +63,7 @@ std::string ExplanationText(const Explanation& e, const Questionnaire& q,
   for (const AskedSymptom& a : e.ask) {
     out += "     " + Wording(q, a.symptom) + " :";
     for (size_t i = 0; i < e.candidates.size(); ++i) {
-      out += (i > 0 ? " ; " : " ") + NameOf(e.candidates[i].remedy, nameOf) + ' ' +
+      out += (i > 0 ? " ; " : " ") + RemedyNameText(e.candidates[i].remedy, nameOf) + ' ' +
              Grade(e.candidates[i].grades[a.symptom]);
     }
     out += '\n';
