@@ -93,9 +93,7 @@ bool ReadInput(const std::string& name, std::string& text) {
 }
 
 std::string Quoted(const PatientName& name) {
-  std::string_view cp850(name.data(), name.size());
-  while (!cp850.empty() && cp850.back() == '.') cp850.remove_suffix(1);
-  return "« " + Cp850ToUtf8(cp850) + " »";
+  return "« " + PatientNameText(name) + " »";
 }
 
 int Import(const std::string& file, const ImportRules& rules) {

@@ -13,14 +13,6 @@ namespace lisdor::tool {
 
 namespace {
 
-// The name of record n without its '.' filler, as UTF-8.
-std::string NameText(const DossierImage& image, int n) {
-  const PatientName name = image.Name(n);
-  std::string_view cp850(name.data(), name.size());
-  while (!cp850.empty() && cp850.back() == '.') cp850.remove_suffix(1);
-  return Cp850ToUtf8(cp850);
-}
-
 std::string IsoStamp(int32_t stamp) {
   const DateTime t = UnpackDosStamp(static_cast<uint32_t>(stamp));
   char text[32];
@@ -180,10 +172,16 @@ bool ParseRecord(const JsonValue& v, IncomingRecord& r, std::string& why) {
 
 }  // namespace
 
+std::string PatientNameText(const PatientName& name) {
+  std::string_view cp850(name.data(), name.size());
+  while (!cp850.empty() && cp850.back() == '.') cp850.remove_suffix(1);
+  return Cp850ToUtf8(cp850);
+}
+
 std::string RecordsList(const DossierImage& image) {
   std::string out;
   for (int n = 1; n <= image.Count(); ++n) {
-    std::string name = NameText(image, n);
+    std::string name = PatientNameText(image.Name(n));
     name.append(static_cast<size_t>(std::max(0, 20 - static_cast<int>(Utf8ToCp850(name).size()))),
                 ' ');
     char count[16];
@@ -197,7 +195,7 @@ std::string RecordsJson(const DossierImage& image) {
   std::string out = "{\"records\": [";
   for (int n = 1; n <= image.Count(); ++n) {
     out += n == 1 ? "\n" : ",\n";
-    out += "{\"name\": " + JsonString(NameText(image, n)) + ", \"stamp\": \"" +
+    out += "{\"name\": " + JsonString(PatientNameText(image.Name(n))) + ", \"stamp\": \"" +
            IsoStamp(image.Stamp(n)) + "\", \"answers\": {";
     const CaseProfile answers = image.Answers(n);
     bool first = true;
@@ -217,7 +215,7 @@ std::string RecordsCsv(const DossierImage& image) {
   for (int s = 1; s <= kMaxSymptoms; ++s) out += "," + std::to_string(s);
   out += "\n";
   for (int n = 1; n <= image.Count(); ++n) {
-    out += CsvField(NameText(image, n)) + "," + IsoStamp(image.Stamp(n));
+    out += CsvField(PatientNameText(image.Name(n))) + "," + IsoStamp(image.Stamp(n));
     const CaseProfile answers = image.Answers(n);
     for (int s = 1; s <= kMaxSymptoms; ++s) {
       out += ",";

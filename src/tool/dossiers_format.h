@@ -12,6 +12,9 @@
 
 namespace lisdor::tool {
 
+// A patient's name as typed: UTF-8, without its '.' filler.
+std::string PatientNameText(const PatientName& name);
+
 // One line per stored record: the name in 20 columns, the date and time as the records list
 // shows them, the number of answered symptoms.
 std::string RecordsList(const DossierImage& image);
