@@ -14,8 +14,6 @@ FileLock& TheLock() {
 
 }  // namespace
 
-static_assert(kRecordsLockHeld == kFileLockHeld);
-
 int TakeRecordsLock() {
   return TheLock().Take(kRecordsLockName, kRecordsFileMode);
 }

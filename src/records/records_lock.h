@@ -5,11 +5,13 @@
 
 #include <string_view>
 
+#include "platform/file_lock.h"
+
 namespace lisdor {
 
 inline constexpr std::string_view kRecordsLockName = "Dossiers.Lck";
 // Result of TakeRecordsLock beside the DOS codes: another process holds the records.
-inline constexpr int kRecordsLockHeld = -3;
+inline constexpr int kRecordsLockHeld = kFileLockHeld;
 
 // Takes the records lock of the current folder, held until ReleaseRecordsLock or the end of
 // the process. Returns 0 when taken, kRecordsLockHeld when another process holds it, or the
