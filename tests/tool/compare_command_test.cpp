@@ -10,6 +10,7 @@
 #include "analysis/data_folder.h"
 #include "analysis/remedy_data.h"
 #include "records/mmh_file.h"
+#include "support/stream_text.h"
 #include "support/text_lines.h"
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
@@ -237,9 +238,7 @@ TEST_F(DataFolder, BatchAnswersOneObjectALine) {
   std::istringstream in(a + "\n" + b + "\r\nbad\n" + std::string(278, '-') + "\n");
   std::FILE* out = std::tmpfile();
   EXPECT_EQ(CompareBatch(in, out), 2);  // one line refused, the others answered
-  std::rewind(out);
-  std::string got;
-  for (int c; (c = std::fgetc(out)) != EOF;) got += static_cast<char>(c);
+  const std::string got = test::ReadBack(out);
   std::fclose(out);
   const auto lines = test::TextLines(got);
   ASSERT_EQ(lines.size(), 4u);

@@ -8,6 +8,7 @@
 
 #include "analysis/data_folder.h"
 #include "platform/cp850.h"
+#include "support/stream_text.h"
 #include "support/text_lines.h"
 #include "tool/compare_command.h"
 #include "tool/data_files.h"
@@ -116,9 +117,7 @@ TEST_F(ExplainOnDataFolder, BatchExplainGivesOneObjectALineWithItsExplanation) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(CompareBatch(in, out, true), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ligne 2"), std::string::npos);
-  std::rewind(out);
-  std::string got;
-  for (int c; (c = std::fgetc(out)) != EOF;) got += static_cast<char>(c);
+  const std::string got = test::ReadBack(out);
   std::fclose(out);
   const auto lines = test::TextLines(got);
   ASSERT_EQ(lines.size(), 2u);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/data_folder.h"
+#include "support/stream_text.h"
 #include "tool/compare_command.h"
 #include "tool/data_files.h"
 
@@ -21,13 +22,6 @@ struct Output {
   bool operator==(const Output&) const = default;
 };
 
-std::string ReadAll(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-  return s;
-}
-
 Output Plain(const std::string& input) {
   std::istringstream in(input);
   std::FILE* out = std::tmpfile();
@@ -35,7 +29,7 @@ Output Plain(const std::string& input) {
   testing::internal::CaptureStderr();
   o.status = CompareBatch(in, out);
   o.err = testing::internal::GetCapturedStderr();
-  o.out = ReadAll(out);
+  o.out = test::ReadBack(out);
   std::fclose(out);
   return o;
 }
@@ -49,7 +43,7 @@ Output Parallel(const std::string& input, int jobs) {
   testing::internal::CaptureStderr();
   o.status = CompareBatchParallel(in, out, jobs);
   o.err = testing::internal::GetCapturedStderr();
-  o.out = ReadAll(out);
+  o.out = test::ReadBack(out);
   std::fclose(out);
   std::fclose(in);
   return o;
