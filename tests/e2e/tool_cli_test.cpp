@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shipped_data.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 
@@ -51,13 +52,6 @@ Outcome RunIntoClosedPipe(const std::vector<std::string>& arguments) {
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   o.output = test::ReadFile("stderr.txt");
   return o;
-}
-
-// The supplied data files, copied into the current folder.
-void CopySuppliedData() {
-  for (const char* name : {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"}) {
-    std::filesystem::copy_file(std::filesystem::path(LISDOR_SOURCE_DIR) / "data" / name, name);
-  }
 }
 
 TEST(ToolCommandLine, HelpListsTheCommandsInFrench) {
@@ -110,7 +104,7 @@ TEST(ToolCommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndAFrenchMessage)
 
 TEST(ToolCommandLine, AnOutputThatCannotBeWrittenIsAFailureSaidInFrench) {
   test::TempFolder dir;
-  CopySuppliedData();
+  test::CopyShippedData(dir.path());
   const std::string answers = "compare --answers " + std::string(278, '-').replace(3, 1, "7");
   for (const std::string& arguments : {std::string("--help"), answers, answers + " --json"}) {
     const Outcome full = RunTool(arguments, " >/dev/full");
@@ -142,7 +136,7 @@ TEST(ToolCommandLine, AFileSizeLimitIsAFailureSaidInFrench) {
 
 TEST(ToolCommandLine, AFolderAsStandardInputIsAFailureSaidInFrench) {
   test::TempFolder dir;
-  CopySuppliedData();
+  test::CopyShippedData(dir.path());
   const Outcome o = RunTool("compare --batch < .");
   EXPECT_EQ(o.status, 1);
   EXPECT_NE(o.output.find("lisdor-tool compare : l'entrée standard est un dossier"),
