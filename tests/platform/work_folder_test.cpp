@@ -20,11 +20,6 @@ void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int Mode(const fs::path& p) {
   struct stat st;
   return stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
@@ -96,7 +91,7 @@ TEST_F(WorkFolderTest, OtherwiseTheUserFolderIsMadePrivateAndSeededAndTheStartSt
     // The folders made above it are private too.
     EXPECT_EQ(Mode(expected.parent_path()), 0700);
     for (const std::string_view name : kSuppliedDataFiles) {
-      EXPECT_EQ(Read(expected / std::string(name)), "installed " + std::string(name));
+      EXPECT_EQ(test::ReadFile(expected / std::string(name)), "installed " + std::string(name));
     }
     EXPECT_TRUE(Empty(start()));
   }
@@ -121,11 +116,11 @@ TEST_F(WorkFolderTest, ANewerInstalledFileIsRefreshedAndTheRecordsAndCacheAreNot
   const WorkFolder w = ChooseWorkFolder(Places());
   ASSERT_EQ(w.result, WorkFolderResult::kUserFolder) << w.error;
   EXPECT_EQ(w.copied, (std::vector<std::string>{"QUEST-fr.Txt", "index-FR.TXT"}));
-  EXPECT_EQ(Read(userFolder() / "QUEST-fr.Txt"), "upgraded questionnaire");
-  EXPECT_EQ(Read(userFolder() / "index-FR.TXT"), "upgraded index");
+  EXPECT_EQ(test::ReadFile(userFolder() / "QUEST-fr.Txt"), "upgraded questionnaire");
+  EXPECT_EQ(test::ReadFile(userFolder() / "index-FR.TXT"), "upgraded index");
   EXPECT_FALSE(fs::exists(userFolder() / "INDEX-fr.Txt"));
-  EXPECT_EQ(Read(userFolder() / "Dossiers.Lsr"), "records");
-  EXPECT_EQ(Read(userFolder() / "RemedVp6.Dta"), "cache");
+  EXPECT_EQ(test::ReadFile(userFolder() / "Dossiers.Lsr"), "records");
+  EXPECT_EQ(test::ReadFile(userFolder() / "RemedVp6.Dta"), "cache");
   // No temporary copy is left behind, and the next start copies nothing again.
   for (const auto& e : fs::directory_iterator(userFolder())) {
     EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
