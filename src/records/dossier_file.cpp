@@ -170,8 +170,9 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   int code =
       LoadRecordsImage({source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
   if (code != kDosOk) return code;
-  // A zero-length file is still there and goes to the backup like any other.
-  const bool onDisk = RecordsFileOnDisk();
+  // A zero-length file is still there and goes to the backup like any other, unless the
+  // records come from the backup, which stays.
+  const bool onDisk = !fromBackup && RecordsFileOnDisk();
 
   // The backup gives way only in the usual rotation.
   if (!fromBackup && !damaged) {
@@ -187,9 +188,8 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
     return written.code;
   }
   const std::string_view keptName = damaged ? FreeDamagedName() : std::string_view();
-  const DiskResult replaced = damaged      ? SetAsideAndReplace(source, keptName)
-                              : fromBackup ? ReplaceRecordsFile(false)
-                                           : ReplaceRecordsFile(onDisk);
+  const DiskResult replaced =
+      damaged ? SetAsideAndReplace(source, keptName) : ReplaceRecordsFile(onDisk);
   if (replaced.code != kDosOk) {
     Show(hooks, FileErrorMessage(replaced.code, replaced.file));
     return replaced.code;
