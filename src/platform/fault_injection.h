@@ -16,8 +16,8 @@ void ClearFaults();
 
 // RecordFile, TextReader, RenameFile and EraseFile ask before each operation (Reset,
 // ResetRead and TextReader::Open are Open, Rewrite is Create, Close of a written file is Sync
-// then Close, TextReader::ReadLine is Read and a Read fault there is fatal). A faulted operation does nothing, except that Close still
-// gives the handle back.
+// then Close, TextReader::ReadLine is Read and a Read fault there is fatal). A faulted
+// operation does nothing, except that Close still gives the handle back.
 // Used by the file operations: the code to fail with, or 0 to go on normally.
 int TakeFault(FileOp op);
 

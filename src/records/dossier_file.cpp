@@ -167,8 +167,7 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   const bool fromBackup = !HoldsHeader(kDossiersName) && HoldsHeader(kDossiersBackup);
   const std::string_view source = fromBackup ? kDossiersBackup : kDossiersName;
   bool damaged = false;
-  int code =
-      LoadRecordsImage({source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
+  int code = LoadRecordsImage({source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
   if (code != kDosOk) return code;
   // A zero-length file is still there and goes to the backup like any other, unless the
   // records come from the backup, which stays.

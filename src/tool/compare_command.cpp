@@ -166,7 +166,8 @@ int RunCompare(const Args& args) {
       explain = true;
     } else if (args[i] == "--jobs") {
       jobs = i + 1 < args.size() ? ParseJobs(args[++i]) : -1;
-      if (jobs < 0) return BadArguments("--jobs demande un nombre de 1 à " + std::to_string(kMaxJobs));
+      if (jobs < 0)
+        return BadArguments("--jobs demande un nombre de 1 à " + std::to_string(kMaxJobs));
     } else if (args[i] == "--answers") {
       return BadArguments("il manque les réponses après --answers");
     } else {

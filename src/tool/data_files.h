@@ -9,8 +9,8 @@
 
 #include "analysis/remedy_data.h"
 #include "questionnaire/load_report.h"
-#include "records/mmh_file.h"
 #include "records/dossier_file.h"
+#include "records/mmh_file.h"
 #include "records/record_messages.h"
 
 namespace lisdor::tool {
@@ -31,8 +31,8 @@ struct DataReport {
   // True when the comparison can run: nothing missing, no anomaly, a sound projection and a
   // materia medica that loaded with every remedy the comparison uses.
   bool CanCompare() const {
-    return missing.empty() && !anomaly && passage == PassageLoad::Loaded && remedies &&
-           mmh == 0 && mmhCount >= kMmhCapacity;
+    return missing.empty() && !anomaly && passage == PassageLoad::Loaded && remedies && mmh == 0 &&
+           mmhCount >= kMmhCapacity;
   }
 };
 

@@ -66,7 +66,8 @@ void CompareLine(const Context& c, std::string_view line, long number, Answer& a
     uint16_t above = 0;
 #pragma omp simd reduction(+ : above)
     for (int s = 0; s < counted; ++s) {
-      above = static_cast<uint16_t>(above + (static_cast<uint8_t>(profile.bytes[s] - 1) < 9 ? 1 : 0));
+      above =
+          static_cast<uint16_t>(above + (static_cast<uint8_t>(profile.bytes[s] - 1) < 9 ? 1 : 0));
     }
     described = above;
     sound = faults == 0;
@@ -118,7 +119,8 @@ class ChunkReader {
       if (held >= kChunkBytes) {
         // The last line end in the chunk's size, or the first one after it.
         cut = buffer_.rfind('\n', start_ + kChunkBytes - 1);
-        if (cut == std::string::npos || cut < start_) cut = buffer_.find('\n', start_ + kChunkBytes);
+        if (cut == std::string::npos || cut < start_)
+          cut = buffer_.find('\n', start_ + kChunkBytes);
         if (cut != std::string::npos) ++cut;
       }
       if (cut == std::string::npos && ended_ && held > 0) cut = buffer_.size();
@@ -202,7 +204,8 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
   std::thread writer([&] {
     for (;;) {
       std::unique_lock lock(m);
-      answerReady.wait(lock, [&] { return answers.count(written) > 0 || (allQueued && written == queued); });
+      answerReady.wait(
+          lock, [&] { return answers.count(written) > 0 || (allQueued && written == queued); });
       auto it = answers.find(written);
       if (it == answers.end()) return;
       Answer a = std::move(it->second);
@@ -238,7 +241,8 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
 
 int CompareBatchParallel(std::FILE* in, std::FILE* out, int jobs) {
   const RemedyData& data = TheRemedyData();
-  const Context c{data, TheQuestionnaire(), BatchJson(data.remedyCount, MmhRemedyName, data.chance)};
+  const Context c{data, TheQuestionnaire(),
+                  BatchJson(data.remedyCount, MmhRemedyName, data.chance)};
   ChunkReader reader(in);
   return jobs <= 1 ? CompareInline(c, reader, out) : CompareOnThreads(c, reader, out, jobs);
 }

@@ -29,8 +29,7 @@ class ProgramRecordsTest : public ::testing::Test {
 // While another program holds the records of the folder, they are unavailable here: one
 // message, and not a byte written to any records file.
 TEST_F(ProgramRecordsTest, HeldByAnotherProgram) {
-  const std::string three =
-      test::ImageBytes(test::MakeImage({{"ARNAUD"}, {"DUPONT"}, {"MARTIN"}}));
+  const std::string three = test::ImageBytes(test::MakeImage({{"ARNAUD"}, {"DUPONT"}, {"MARTIN"}}));
   WriteFile("Dossiers.Lsr", three);
   FileLock other;  // a handle of its own conflicts as another process does
   ASSERT_EQ(other.Take(kRecordsLockName, 0600), 0);

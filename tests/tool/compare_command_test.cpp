@@ -48,7 +48,8 @@ TEST(AnswersFault, NamesTheFirstWrongCharacterWithItsPositionElseTheLength) {
       {"12x", "le caractère 3 (« x »)"},  // before the length
       {"--" + std::string("\xc3\xa9") + "--", "le caractère 3 (0xC3)"},
       {" " + sound, "le caractère 1 (0x20)"},
-      {sound.substr(1), "les réponses doivent compter 278 caractères, « - » ou un chiffre (277 reçus)"},
+      {sound.substr(1),
+       "les réponses doivent compter 278 caractères, « - » ou un chiffre (277 reçus)"},
       {sound + "-", "(279 reçus)"},
       {"", "(0 reçus)"},
   };
@@ -106,7 +107,8 @@ TEST(RunCompare, AnAnswersOptionGivenTwiceIsRefusedByName) {
 // A materia medica that cannot serve: status 1, a message naming MMH.Lsr, no results.
 TEST(RunCompare, WithoutAUsableMateriaMedicaNothingIsCompared) {
   std::vector<test::MmhSpoil> cases = test::UnloadableMmhCases();
-  cases.push_back({"too few remedies", [] { test::WriteFile("MMH.Lsr", test::MmhFileBytesCounting(10)); }});
+  cases.push_back(
+      {"too few remedies", [] { test::WriteFile("MMH.Lsr", test::MmhFileBytesCounting(10)); }});
   for (const test::MmhSpoil& c : cases) {
     test::TempFolder folder;
     test::WriteDataFolder();
@@ -136,11 +138,16 @@ TEST(SummaryJson, MatchesHandWrittenLine) {
   CaseSummary summary;
   summary.described = 12;
   summary.compared = true;
-  const RemedyMatch matches[kMatchCount] = {
-      {7, 46, 0.0001},    {398, 37, 0.001155000000000025}, {1, 30, 99.99995},
-      {2, 29, 99.999951}, {3, 28, 0.000999999},           {4, 27, 0.0000999999},
-      {5, 26, 12.3456789}, {6, 25, 1234565.0},            {8, 1, 46.019999999999996},
-      {9, 0, 50}};
+  const RemedyMatch matches[kMatchCount] = {{7, 46, 0.0001},
+                                            {398, 37, 0.001155000000000025},
+                                            {1, 30, 99.99995},
+                                            {2, 29, 99.999951},
+                                            {3, 28, 0.000999999},
+                                            {4, 27, 0.0000999999},
+                                            {5, 26, 12.3456789},
+                                            {6, 25, 1234565.0},
+                                            {8, 1, 46.019999999999996},
+                                            {9, 0, 50}};
   std::copy(std::begin(matches), std::end(matches), summary.matches.begin());
   EXPECT_EQ(SummaryJson(summary, nameOf),
             "{\"described\": 12, \"matches\": ["
@@ -160,12 +167,12 @@ TEST(SummaryJson, MatchesHandWrittenLine) {
 // Every entry of the chance table as the JSON prints it, written out by hand.
 TEST(SummaryJson, PrintsEachChanceOfTheTableWithSixDigits) {
   const char* const printed[kNormalSteps] = {
-      "50",    "46.02", "42.07", "38.21",  "34.46",   "30.85",  "27.43",  "24.2",
-      "21.19", "18.41", "15.87", "13.57",  "11.51",   "9.68",   "8.08",   "6.68",
-      "5.48",  "4.46",  "3.59",  "2.87",   "2.28",    "1.79",   "1.39",   "1.07",
-      "0.82",  "0.62",  "0.47",  "0.35",   "0.26",    "0.19",   "0.135",  "0.096",
-      "0.069", "0.048", "0.034", "0.024",  "0.0159",  "0.01155", "0.0072", "0.0052",
-      "0.0032", "0.00262", "0.00204", "0.00146", "0.00088", "0.0003", "0.0001"};
+      "50",     "46.02",   "42.07",   "38.21",   "34.46",   "30.85",   "27.43",  "24.2",
+      "21.19",  "18.41",   "15.87",   "13.57",   "11.51",   "9.68",    "8.08",   "6.68",
+      "5.48",   "4.46",    "3.59",    "2.87",    "2.28",    "1.79",    "1.39",   "1.07",
+      "0.82",   "0.62",    "0.47",    "0.35",    "0.26",    "0.19",    "0.135",  "0.096",
+      "0.069",  "0.048",   "0.034",   "0.024",   "0.0159",  "0.01155", "0.0072", "0.0052",
+      "0.0032", "0.00262", "0.00204", "0.00146", "0.00088", "0.0003",  "0.0001"};
   const ChanceTable chance = MakeChanceTable();
   for (int z = 0; z < kNormalSteps; ++z) {
     EXPECT_EQ(MatchScoreJson(z, chance[z]),

@@ -63,12 +63,23 @@ std::string RandomInput(int cases, uint32_t seed) {
       }
     }
     switch (rnd() % 40) {
-      case 0: line.pop_back(); break;                // too short
-      case 1: line[rnd() % kMaxSymptoms] = 'x'; break;  // not a digit
-      case 2: line += "\r"; break;                   // a DOS line end is taken off
-      case 3: line.clear(); break;                   // an empty line
-      case 4: line += std::string(300000, '7'); break;  // longer than a chunk
-      default: break;
+      case 0:  // too short
+        line.pop_back();
+        break;
+      case 1:  // not a digit
+        line[rnd() % kMaxSymptoms] = 'x';
+        break;
+      case 2:  // a DOS line end is taken off
+        line += "\r";
+        break;
+      case 3:  // an empty line
+        line.clear();
+        break;
+      case 4:  // longer than a chunk
+        line += std::string(300000, '7');
+        break;
+      default:
+        break;
     }
     input += line + "\n";
   }
