@@ -17,6 +17,7 @@ namespace lisdor {
 namespace {
 
 int describedCount = 0;
+RemedyMatches comparedMatches{};
 
 bool EndsScreen(uint16_t command) {
   return command == cmQuit || command == cmCancel || command == cmBegin || command == cmShowSymptom;
@@ -26,6 +27,10 @@ bool EndsScreen(uint16_t command) {
 
 int DescribedCount() {
   return describedCount;
+}
+
+const RemedyMatches& ComparedMatches() {
+  return comparedMatches;
 }
 
 TSummaryScreen::TSummaryScreen()
@@ -70,7 +75,7 @@ int RunSummary() {
   if (describedCount > 0) {
     App().SetHelpCtx(hcComputing);
     App().Present();
-    CompareCase(TheCase().profile, TheRemedyData(), MmhRemedyName, text);
+    comparedMatches = CompareCase(TheCase().profile, TheRemedyData(), MmhRemedyName, text);
     App().SetHelpCtx(hcRemedies);
     App().Present();
     screen->DrawView();

@@ -2,6 +2,7 @@
 // The case summary screen, opened by '?' from the questionnaire screens: the description of
 // the case and, when some answer is above 0, the way to the probable remedies.
 
+#include "analysis/comparison.h"
 #include "analysis/screens/case_text_view.h"
 #include "shell/screen_window.h"
 
@@ -17,10 +18,13 @@ class TSummaryScreen : public TScreenWindow {
 };
 
 // Describes the case and, when some answer is above 0, compares it with the remedies.
-// Returns the command that ended it: 0 after Esc, else cmQuit or cmBegin.
+// Returns the command that ended it: 0 after Esc, else cmQuit, cmBegin, or cmShowSymptom for
+// a symptom chosen in the differential.
 int RunSummary();
 
 // The described count of the last summary.
 int DescribedCount();
+// The ten matches of the last summary's comparison (the remedies screens open only after one).
+const RemedyMatches& ComparedMatches();
 
 }  // namespace lisdor
