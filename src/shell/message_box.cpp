@@ -71,7 +71,7 @@ class TMessageDialog : public TDialog {
     }
     TDialog::HandleEvent(event);
   }
-  std::vector<const TButton*> buttons;
+  std::vector<TButton*> buttons;
 
  private:
   bool IsButton(intptr_t source) const {
@@ -99,7 +99,7 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
   dialog->Insert(new TStaticText(TRect(3, 2, w - 2, h - 2), FormatStr(text, params)));
 
   constexpr int kButtonWidth = 10;
-  std::vector<TButton*> buttons;
+  std::vector<TButton*>& buttons = dialog->buttons;
   TButton* focused = nullptr;
   int total = 0;
   for (const BoxButton& b : kButtons) {
@@ -113,7 +113,6 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
   for (TButton* b : buttons) {
     b->origin = {x, h - 3};
     dialog->Insert(b);
-    dialog->buttons.push_back(b);
     x += b->size.x + 2;
   }
   if (!focused && !buttons.empty()) focused = buttons.front();
