@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shipped_data.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
@@ -28,8 +29,6 @@ int Mode(const fs::path& p) {
   struct stat st;
   return stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
-
-constexpr const char* kDataFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"};
 
 // Installs the build into a fresh prefix under the test's temporary folder.
 class Installed : public ::testing::Test {
@@ -57,7 +56,8 @@ TEST_F(Installed, TheInstallLaysOutProgramsDataManualPagesAndDocuments) {
       "share/doc/lisdor/copyright",
       "share/doc/lisdor/changelog",
   };
-  for (const char* name : kDataFiles) expected.push_back(std::string("share/lisdor/") + name);
+  for (const char* name : test::kShippedDataFiles)
+    expected.push_back(std::string("share/lisdor/") + name);
   for (const std::string& f : expected) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / f)) << f;
   }
@@ -84,7 +84,7 @@ TEST_F(Installed, FromAnEmptyFolderItReachesTheWelcomeScreenInTheUsersOwnFolder)
   EXPECT_TRUE(fs::is_empty(start)) << "the start folder was written";
   const fs::path user = home / ".local" / "share" / "lisdor";
   EXPECT_EQ(Mode(user), 0700);
-  for (const char* name : kDataFiles) EXPECT_TRUE(fs::exists(user / name)) << name;
+  for (const char* name : test::kShippedDataFiles) EXPECT_TRUE(fs::exists(user / name)) << name;
   EXPECT_TRUE(fs::exists(user / "Dossiers.Lsr"));
 
   // lisdor-tool works in the same folder and says so.
@@ -156,7 +156,8 @@ TEST(Package, TheDebHoldsTheSameFilesUnderUsrWithItsDependenciesAndPassesLintian
       "./usr/share/doc/lisdor/README.md",
       "./usr/share/doc/lisdor/README.data.md",
   };
-  for (const char* name : kDataFiles) expected.push_back(std::string("./usr/share/lisdor/") + name);
+  for (const char* name : test::kShippedDataFiles)
+    expected.push_back(std::string("./usr/share/lisdor/") + name);
   for (const std::string& f : expected) {
     EXPECT_NE(contents.output.find(" " + f + "\n"), std::string::npos) << f << "\n"
                                                                        << contents.output;

@@ -1,10 +1,10 @@
 // The real lisdor in tmux at 80 x 25: start, the welcome screen, Alt-X.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "shipped_data.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
@@ -15,11 +15,8 @@ namespace fs = std::filesystem;
 
 // Copies the built data files into folder; false when data/ does not hold them yet.
 bool CopyData(const fs::path& folder) {
-  for (const char* name : {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"}) {
-    const fs::path from = fs::path(LISDOR_SOURCE_DIR) / "data" / name;
-    if (!fs::exists(from)) return false;
-    fs::copy_file(from, folder / name);
-  }
+  if (!test::ShippedDataBuilt()) return false;
+  test::CopyShippedData(folder);
   return true;
 }
 
