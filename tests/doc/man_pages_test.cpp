@@ -2,10 +2,10 @@
 // a reader looks for.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace lisdor {
@@ -17,8 +17,8 @@ struct ManPage {
 };
 
 const std::vector<std::string> kCommonSections = {
-    "NOM", "SYNOPSIS", "DESCRIPTION", "FICHIERS", "ENVIRONNEMENT", "\"CODE DE SORTIE\"",
-    "\"VOIR AUSSI\""};
+    "NOM",           "SYNOPSIS",           "DESCRIPTION",   "FICHIERS",
+    "ENVIRONNEMENT", "\"CODE DE SORTIE\"", "\"VOIR AUSSI\""};
 
 const ManPage kPages[] = {
     {"lisdor.1", {"TOUCHES"}},
@@ -29,30 +29,14 @@ std::string PagePath(const char* file) {
   return std::string(LISDOR_SOURCE_DIR) + "/doc/man/" + file;
 }
 
-// Standard output and error of a command run by the shell, with its exit status.
-std::string RunShell(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (p == nullptr) {
-    status = -1;
-    return out;
-  }
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = pclose(p);
-  return out;
-}
-
 TEST(ManPages, RenderWithoutWarnings) {
   for (const ManPage& page : kPages) {
     SCOPED_TRACE(page.file);
-    int status = 0;
     // -k reads the UTF-8 source, -ww turns every warning on, -z keeps only the diagnostics.
-    const std::string diagnostics =
-        RunShell("groff -k -man -Tutf8 -ww -z '" + PagePath(page.file) + "'", status);
-    EXPECT_EQ(status, 0) << "groff (paquet groff-base) a échoué : " << diagnostics;
-    EXPECT_EQ(diagnostics, "");
+    const test::Outcome groff = test::RunShell("groff -k -man -Tutf8 -ww -z " +
+                                               test::ShellQuote(PagePath(page.file)) + " 2>&1");
+    EXPECT_EQ(groff.status, 0) << "groff (paquet groff-base) a échoué : " << groff.output;
+    EXPECT_EQ(groff.output, "");
   }
 }
 
