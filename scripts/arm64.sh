@@ -5,20 +5,7 @@
 # machine: qemu-user neither starts Arm programs from them nor wakes waiting threads reliably.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-sudo_cmd=""
-[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-packages=(g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libgtest-dev:arm64
-          libgmock-dev:arm64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo_cmd dpkg --add-architecture arm64
-  $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh --arm64
 scripts/build.sh build
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=Release -DLISDOR_BENCH=OFF
