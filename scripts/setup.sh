@@ -12,8 +12,10 @@ case "${1:-}" in
                       libgmock-dev:arm64) ;;
 esac
 missing=()
+native=$(dpkg --print-architecture)
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  # A package installed for two architectures is named with the native one.
+  dpkg -s "$p" >/dev/null 2>&1 || dpkg -s "$p:$native" >/dev/null 2>&1 || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=""
