@@ -1,9 +1,9 @@
 #include "analysis/screens/differential_window.h"
 
+#include "analysis/comparison.h"
 #include "analysis/explain.h"
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
-#include "analysis/screens/summary_screen.h"
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
@@ -98,9 +98,9 @@ int RunDifferential() {
   const Questionnaire& q = TheQuestionnaire();
   CaseState& c = TheCase();
   const RemedyData& data = TheRemedyData();
-  // The remedies screen stands on the summary's comparison of this profile: its matches.
-  const Explanation e =
-      ExplainCase(c.profile, ComparedMatches(), data, MmhRemedyAnswers, q.symptomCount);
+  // The comparison is made again on the unchanged profile: the same matches as the summary's.
+  const Explanation e = ExplainCase(c.profile, CompareProfile(c.profile, data), data,
+                                    MmhRemedyAnswers, q.symptomCount);
   const DifferentialRows rows =
       BuildDifferentialRows(e, c.profile, q, MmhRemedyName, kInteriorWidth);
 

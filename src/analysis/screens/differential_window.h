@@ -50,7 +50,7 @@ class TDifferentialWindow : public TLevelWindow {
   const DifferentialRows& rows_;
 };
 
-// Explains the current case by the summary's matches, shows the window and returns 0 after Esc,
+// Explains the current case (compared again), shows the window and returns 0 after Esc,
 // cmQuit or cmBegin as typed, or cmShowSymptom after Enter on a symptom, which is then the
 // navigation's pendingSymptom.
 int RunDifferential();

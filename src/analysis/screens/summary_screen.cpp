@@ -17,7 +17,6 @@ namespace lisdor {
 namespace {
 
 int describedCount = 0;
-RemedyMatches comparedMatches{};
 
 bool EndsScreen(uint16_t command) {
   return command == cmQuit || command == cmCancel || command == cmBegin || command == cmShowSymptom;
@@ -27,10 +26,6 @@ bool EndsScreen(uint16_t command) {
 
 int DescribedCount() {
   return describedCount;
-}
-
-const RemedyMatches& ComparedMatches() {
-  return comparedMatches;
 }
 
 TSummaryScreen::TSummaryScreen()
@@ -75,7 +70,7 @@ int RunSummary() {
   if (describedCount > 0) {
     App().SetHelpCtx(hcComputing);
     App().Present();
-    comparedMatches = CompareCase(TheCase().profile, TheRemedyData(), MmhRemedyName, text);
+    CompareCase(TheCase().profile, TheRemedyData(), MmhRemedyName, text);
     App().SetHelpCtx(hcRemedies);
     App().Present();
     screen->DrawView();

@@ -2,7 +2,6 @@
 // The case summary screen, opened by '?' from the questionnaire screens: the description of
 // the case and, when some answer is above 0, the way to the probable remedies.
 
-#include "analysis/comparison.h"
 #include "analysis/screens/case_text_view.h"
 #include "shell/screen_window.h"
 
@@ -24,7 +23,5 @@ int RunSummary();
 
 // The described count of the last summary.
 int DescribedCount();
-// The ten matches of the last summary's comparison (the remedies screens open only after one).
-const RemedyMatches& ComparedMatches();
 
 }  // namespace lisdor
