@@ -57,11 +57,6 @@ int DescribedCount(const Questionnaire& q, const CaseProfile& answers) {
   return k;
 }
 
-const std::string& SymptomLineText(const Questionnaire& q, int s) {
-  const SymptomRef& ref = q.symptoms[s];
-  return q.lines[q.pages[ref.page].firstLine + ref.row - 1].text;
-}
-
 int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, CaseText& text) {
   const DescriptionTexts& t = Texts();
   text.Clear();

@@ -5,6 +5,7 @@
 #include "analysis/case_text.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
+#include "questionnaire/symptom_text.h"
 
 namespace lisdor {
 
@@ -17,8 +18,5 @@ int DescribedCount(const Questionnaire& q, const CaseProfile& answers);
 // K of 1 or 2 gets the long warning; a larger K with fewer than 11 answers after the answer
 // rules (too few to be compared) gets a short one below the dashes, by line 20.
 int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, CaseText& text);
-
-// The questionnaire line (code page 850) that carries symptom s.
-const std::string& SymptomLineText(const Questionnaire& q, int s);
 
 }  // namespace lisdor

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/profile_vector.h"
-#include "analysis/symptom_wording.h"
+#include "questionnaire/symptom_text.h"
 #include "platform/cp850.h"
 
 namespace lisdor {

@@ -14,6 +14,11 @@ std::optional<DateTime>& TestClock() {
   return clock;
 }
 
+std::optional<int64_t>& TestSteady() {
+  static std::optional<int64_t> ms;
+  return ms;
+}
+
 std::optional<int64_t>& TestFreeHeap() {
   static std::optional<int64_t> bytes;
   return bytes;
@@ -50,6 +55,17 @@ DateTime Now() {
 
 void SetTestClock(std::optional<DateTime> t) {
   TestClock() = t;
+}
+
+int64_t SteadyMilliseconds() {
+  if (TestSteady()) return *TestSteady();
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+void SetTestSteadyMilliseconds(std::optional<int64_t> ms) {
+  TestSteady() = ms;
 }
 
 int64_t FreeHeapBytes() {

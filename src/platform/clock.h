@@ -17,6 +17,11 @@ bool LocalDateTime(time_t seconds, DateTime& t);
 // Sets (or with nullopt clears) the fixed time that Now returns.
 void SetTestClock(std::optional<DateTime> t);
 
+// Milliseconds of a clock that only goes forward (for pauses between keys), or the test
+// figure when one is set.
+int64_t SteadyMilliseconds();
+void SetTestSteadyMilliseconds(std::optional<int64_t> ms);
+
 // Free heap in bytes as the start-up memory check sees it; the test figure when one is set.
 int64_t FreeHeapBytes();
 void SetTestFreeHeap(std::optional<int64_t> bytes);

@@ -180,4 +180,13 @@ char Cp850ToAscii(uint8_t byte) {
   return kAscii[byte];
 }
 
+std::string FoldCp850(std::string_view cp850) {
+  std::string out(cp850.size(), ' ');
+  for (size_t i = 0; i < cp850.size(); ++i) {
+    const char c = kAscii[static_cast<uint8_t>(cp850[i])];
+    out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
 }  // namespace lisdor

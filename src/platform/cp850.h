@@ -27,4 +27,8 @@ std::string Utf8ToCp850(std::string_view utf8);
 // frame glyphs as + - |, arrows as < ^ v.
 char Cp850ToAscii(uint8_t byte);
 
+// A text as searches compare it: the ASCII stand-in of each byte in lower case, so that case
+// and accents do not count ("Brûlant" -> "brulant").
+std::string FoldCp850(std::string_view cp850);
+
 }  // namespace lisdor

@@ -1,7 +1,7 @@
 #include "tool/explain_output.h"
 
 #include "analysis/remedy_data.h"
-#include "analysis/symptom_wording.h"
+#include "questionnaire/symptom_text.h"
 #include "platform/cp850.h"
 #include "tool/compare_command.h"
 

@@ -14,5 +14,6 @@ int RunCheck(const Args& args);      // check the data files of the current fold
 int RunBuildData(const Args& args);  // build the data files from data/source
 int RunEvaluate(const Args& args);   // measure how well the data tells the remedies apart
 int RunDossiers(const Args& args);   // list, export and import the patient records
+int RunSearch(const Args& args);     // the symptoms whose words hold a word
 
 }  // namespace lisdor::tool

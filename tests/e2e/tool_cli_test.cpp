@@ -285,5 +285,21 @@ TEST(ToolDossiers, BadInputOrAHeldLockWritesNothing) {
   EXPECT_NE(RunToolIn("a", "dossiers list", true).output.find("NOUVEAU"), std::string::npos);
 }
 
+TEST(ToolSearch, PrintsTheSymptomsThatHoldTheWordWithTheirPage) {
+  if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ not built";
+  test::TempFolder dir;
+  test::CopyShippedData(".");
+  const Outcome found = RunToolIn(".", "search BRÛL", true);
+  EXPECT_EQ(found.status, 0);
+  // Case and accents do not count; each line: number, words, page title.
+  EXPECT_NE(found.output.find("  Pieds brûlants  (Page "), std::string::npos) << found.output;
+  EXPECT_NE(found.output.find("  Brûlures en urinant  (Page "), std::string::npos);
+
+  const Outcome none = RunToolIn(".", "search zzz");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.output.find("aucun symptôme ne contient « zzz »"), std::string::npos);
+  EXPECT_EQ(RunToolIn(".", "search ' '").status, 2);
+}
+
 }  // namespace
 }  // namespace lisdor

@@ -44,6 +44,9 @@ const Command kCommands[] = {
      "dossiers list | export [--json|--csv] | import FICHIER [--replace]\n"
      "      [--replace-oldest] : les dossiers des patients",
      lisdor::tool::RunDossiers, true, false},
+    {"search",
+     "search MOT : les symptômes dont les mots contiennent MOT (casse et accents ignorés)",
+     lisdor::tool::RunSearch, true, false},
 };
 
 // Enters the working folder; with verbose, says which one on standard error. False, after

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/screens/summary_screen.h"
-#include "analysis/symptom_wording.h"
+#include "questionnaire/symptom_text.h"
 #include "analysis_screen_fixture.h"
 #include "platform/cp850.h"
 #include "shell/commands.h"

@@ -1,8 +1,11 @@
-#include "analysis/symptom_wording.h"
-
-#include "analysis/case_description.h"
+#include "questionnaire/symptom_text.h"
 
 namespace lisdor {
+
+const std::string& SymptomLineText(const Questionnaire& q, int s) {
+  const SymptomRef& ref = q.symptoms[s];
+  return q.lines[q.pages[ref.page].firstLine + ref.row - 1].text;
+}
 
 std::string SymptomWording(const Questionnaire& q, int s) {
   std::string line = SymptomLineText(q, s);
