@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The data files supplied with the program. The build tree holds them in share/lisdor beside
 # the programs, as an installed tree does in PREFIX/share/lisdor beside bin/: the programs
 # seed the user's folder from there.
-set(LISDOR_DATA_FILES QUEST-fr.Txt INDEX-fr.Txt Passage6.Dta MMH.Lsr)
+set(LISDOR_DATA_FILES QUEST-fr.Txt INDEX-fr.Txt Passage6.Dta MMH.Lsr MATMED-fr.Txt)
 foreach(f IN LISTS LISDOR_DATA_FILES)
   configure_file(${CMAKE_SOURCE_DIR}/data/${f} ${CMAKE_BINARY_DIR}/share/lisdor/${f} COPYONLY)
 endforeach()

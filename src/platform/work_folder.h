@@ -15,8 +15,8 @@
 namespace lisdor {
 
 // The data files supplied with the program, as the loaders name them.
-inline constexpr std::array<std::string_view, 4> kSuppliedDataFiles = {
-    "QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr"};
+inline constexpr std::array<std::string_view, 5> kSuppliedDataFiles = {
+    "QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta", "MMH.Lsr", "MATMED-fr.Txt"};
 
 // What the choice depends on, read from the process by ProcessPlaces.
 struct WorkFolderPlaces {

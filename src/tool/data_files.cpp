@@ -67,6 +67,7 @@ DataReport LoadDataFiles(bool checkRecords) {
   }
   r.mmh = OpenMmhFile(TheMmh(), hooks);
   r.mmhCount = r.mmh == 0 ? TheMmh().Count() : 0;
+  if (r.mmh == 0) r.descriptions = ReadRemedyDescriptions(TheMmh());
   if (r.missing.empty() && !r.anomaly && r.passage == PassageLoad::Loaded) {
     r.remedies = LoadRemedyTable(data);
   }

@@ -12,6 +12,7 @@
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
 #include "records/record_messages.h"
+#include "records/remedy_descriptions.h"
 
 namespace lisdor::tool {
 
@@ -26,7 +27,8 @@ struct DataReport {
   int mmh = 0;       // result of opening the materia medica
   int mmhCount = 0;  // the remedies it holds
   std::vector<RecordMessage> recordMessages;
-  std::optional<RemedyLoad> remedies;  // set when the remedy table was loaded
+  std::optional<RemedyLoad> remedies;              // set when the remedy table was loaded
+  std::optional<RemedyDescriptions> descriptions;  // read when the materia medica opened
 
   // True when the comparison can run: nothing missing, no anomaly, a sound projection and a
   // materia medica that loaded with every remedy the comparison uses.
@@ -37,7 +39,8 @@ struct DataReport {
 };
 
 // Loads the questionnaire with its index, Passage6.Dta, (with checkRecords) Dossiers.Lsr,
-// MMH.Lsr and, when nothing is missing or faulty, the remedy table.
+// MMH.Lsr with the remedies' descriptions and, when nothing is missing or faulty, the remedy
+// table.
 DataReport LoadDataFiles(bool checkRecords);
 
 // Opens the records file of the current folder as start-up does, but on a copy in a

@@ -70,6 +70,19 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
     lines.push_back({true, "La matière médicale \"MMH.Lsr\" ne peut pas servir (erreur " +
                                std::to_string(r.mmh) + ") : aucun remède ne peut être comparé."});
   }
+  if (const auto& d = r.descriptions) {
+    if (!d->present) {
+      lines.push_back({false,
+                       "Le fichier \"MATMED-fr.Txt\" est absent : la matière médicale montre les "
+                       "notes des remèdes sans leur description."});
+    }
+    for (const std::string& fault : d->faults) lines.push_back({true, Cp850ToUtf8(fault) + "."});
+    if (d->present) {
+      lines.push_back({false, "Le fichier \"MATMED-fr.Txt\" décrit " +
+                                  std::to_string(d->described) + " remèdes sur " +
+                                  std::to_string(r.mmhCount) + "."});
+    }
+  }
   if (r.remedies == RemedyLoad::Written) {
     lines.push_back({false, "Le fichier \"RemedVp6.Dta\" a été reconstruit à partir de MMH.Lsr."});
   } else if (r.remedies == RemedyLoad::Current) {

@@ -7,7 +7,7 @@
 namespace lisdor::test {
 
 inline constexpr const char* kShippedDataFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "Passage6.Dta",
-                                                    "MMH.Lsr"};
+                                                    "MMH.Lsr", "MATMED-fr.Txt"};
 
 // True when data/ holds the four built files.
 inline bool ShippedDataBuilt() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "records/remedy_descriptions.h"
 #include "tool/data/index_source.h"
 #include "tool/data/mmh_build.h"
 #include "tool/data/source_text.h"
@@ -63,6 +64,7 @@ BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options)
   FinishRemedies(d.remedies, d.log);
   if (!d.log.Ok()) return d;
   d.mmhFile = BuildMmhImage(d.remedies);
+  d.descriptionsFile = BuildDescriptionsFile(d.remedies);
 
   std::vector<CaseProfile> profiles;
   for (const RemedySource& r : d.remedies) profiles.push_back(r.answers);
@@ -73,11 +75,20 @@ BuiltData BuildData(const std::string& sourceDir, const PassageOptions& options)
   return d;
 }
 
+std::string BuildDescriptionsFile(const std::vector<RemedySource>& remedies) {
+  std::vector<std::string> lines;
+  for (const RemedySource& r : remedies) {
+    if (!r.description.empty()) lines.push_back(DescriptionLine(PaddedName(r.name), r.description));
+  }
+  return JoinCrLf(lines);
+}
+
 bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log) {
   const std::string* contents[] = {&data.questFile, &data.indexFile, &data.mmhFile,
-                                   &data.passageFile};
+                                   &data.passageFile, &data.descriptionsFile};
+  static_assert(std::size(contents) == std::size(kBuiltFiles));
   bool ok = true;
-  for (size_t i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < std::size(contents); ++i) {
     const std::string path = outDir + "/" + kBuiltFiles[i];
     if (!WriteWholeFile(path, *contents[i])) {
       log.Error(path, 0, "écriture impossible");
@@ -127,7 +138,9 @@ int RunBuildData(const Args& args) {
       "variance retenue %.1f %%\n",
       static_cast<int>(built.quest.keys.size()), built.remedies.size(), built.passageBound,
       data::kSumBound, 100 * built.explained);
-  std::printf("écrits dans %s : QUEST-fr.Txt INDEX-fr.Txt MMH.Lsr Passage6.Dta\n", out.c_str());
+  std::printf("écrits dans %s :", out.c_str());
+  for (const char* name : data::kBuiltFiles) std::printf(" %s", name);
+  std::printf("\n");
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the four data files of the program from their sources: the questionnaire, the
-// index, the materia medica and the projection. The same sources give the same bytes.
+// Builds the data files of the program from their sources: the questionnaire, the index,
+// the materia medica, the projection and the remedies' descriptions. The same sources give the same
+// bytes.
 
 #include <string>
 #include <vector>
@@ -13,13 +14,14 @@
 namespace lisdor::data {
 
 inline constexpr const char* kBuiltFiles[] = {"QUEST-fr.Txt", "INDEX-fr.Txt", "MMH.Lsr",
-                                              "Passage6.Dta"};
+                                              "Passage6.Dta", "MATMED-fr.Txt"};
 
 struct BuiltData {
   BuildLog log;
   QuestSource quest;
   std::vector<RemedySource> remedies;
-  std::string questFile, indexFile, mmhFile, passageFile;  // the bytes of each file
+  // The bytes of each file, in the order of kBuiltFiles.
+  std::string questFile, indexFile, mmhFile, passageFile, descriptionsFile;
   double passageBound = 0;
   double explained = 0;
 };
@@ -36,7 +38,11 @@ QuestSource ReadQuestSource(const std::string& sourceDir, BuildLog& log);
 void ReadRemedySources(const std::string& sourceDir, const QuestSource& quest,
                        std::vector<RemedySource>& remedies, BuildLog& log);
 
-// Writes the four files into outDir; false with a message in the log on a write failure.
+// The descriptions file: one line for each remedy that has a description, in the order of
+// the materia medica, CR LF after each.
+std::string BuildDescriptionsFile(const std::vector<RemedySource>& remedies);
+
+// Writes the files into outDir; false with a message in the log on a write failure.
 bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log);
 
 }  // namespace lisdor::data

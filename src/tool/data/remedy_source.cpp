@@ -5,6 +5,7 @@
 
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
+#include "records/remedy_descriptions.h"
 #include "tool/data/source_text.h"
 
 namespace lisdor::data {
@@ -27,10 +28,22 @@ std::array<char, kRemedyNameBytes> PaddedName(const std::string& name) {
 void ParseRemedyFile(const std::string& text, const std::string& file, const QuestSource& quest,
                      std::vector<RemedySource>& remedies, BuildLog& log) {
   RemedySource* current = nullptr;
+  bool describing = false;  // only comment lines since the name
   const std::vector<std::string> source = SplitLines(text);
   for (size_t i = 0; i < source.size(); ++i) {
     const int lineNo = static_cast<int>(i + 1);
     std::string line = source[i];
+    if (describing && Trim(line).rfind('#', 0) == 0) {
+      const auto words = ToCp850(Trim(Trim(line).substr(1)));
+      if (!words) {
+        log.Error(file, lineNo, "description hors de la page de code 850");
+      } else if (!words->empty()) {
+        if (!current->description.empty()) current->description += ' ';
+        current->description += *words;
+      }
+      continue;
+    }
+    describing = false;
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     line = Trim(line);
     if (line.empty()) continue;
@@ -50,6 +63,7 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
       }
       remedies.push_back(r);
       current = &remedies.back();
+      describing = true;
       continue;
     }
     if (!current) {
@@ -92,6 +106,10 @@ void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log) {
     RemedySource& r = remedies[i];
     if (i > 0 && PaddedName(remedies[i - 1].name) == PaddedName(r.name))
       log.Error(r.file, r.line, "remède en double « " + r.name + " »");
+    if (r.description.size() > kMaxDescriptionBytes)
+      log.Error(r.file, r.line,
+                r.name + " : description de plus de " + std::to_string(kMaxDescriptionBytes) +
+                    " caractères");
     // The rules make the stored profile what the comparison makes of it as a case.
     ApplyAnswerRules(r.answers);
     if (const int answered = AnsweredAfterRules(r.answers); answered < kMinComparedAnswers)

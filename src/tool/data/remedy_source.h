@@ -19,12 +19,14 @@ struct RemedySource {
   std::string name;         // code page 850, at most 20 bytes
   bool polychrest = false;  // written "* Name": a great remedy of wide action
   CaseProfile answers;      // after the answer rules
+  std::string description;  // code page 850: the comment lines right under the name, joined
   std::string file;
   int line = 0;
 };
 
 // Parses one source file into remedies. A remedy starts with "= Name" (or "* Name" for a
-// polychrest); then "key:grade" items separated by blanks; "#" starts a comment.
+// polychrest); then "key:grade" items separated by blanks; "#" starts a comment. The comment
+// lines that follow the name at once are the remedy's description.
 void ParseRemedyFile(const std::string& text, const std::string& file, const QuestSource& quest,
                      std::vector<RemedySource>& remedies, BuildLog& log);
 
