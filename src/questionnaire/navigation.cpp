@@ -65,11 +65,12 @@ int SkipBlanksForward(const SymptomIndex& index, int selected) {
 
 }  // namespace
 
-IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p) {
+IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p, int rows) {
+  const int step = rows - 1;
   do {
     if (p.selected < index.count) ++p.selected;
   } while (p.selected < index.count && IsBlankEntry(index, p.selected));
-  if (p.selected > p.top + kIndexScrollRows) p.top = p.selected - kIndexScrollRows;
+  if (p.selected > p.top + step) p.top = p.selected - step;
   return p;
 }
 
@@ -81,10 +82,11 @@ IndexPosition IndexLineUp(const SymptomIndex& index, IndexPosition p) {
   return p;
 }
 
-IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p) {
-  p.top += kIndexScrollRows;
-  if (p.top + kIndexScrollRows > index.count) p.top = index.count - kIndexScrollRows;
-  p.selected = p.top + 10;
+IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p, int rows) {
+  const int step = rows - 1;
+  p.top += step;
+  if (p.top + step > index.count) p.top = index.count - step;
+  p.selected = p.top + step / 2;
   if (p.top < 1) {
     p.top = 1;
     p.selected = 1;
@@ -93,8 +95,8 @@ IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p) {
   return p;
 }
 
-IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p) {
-  p.top -= kIndexScrollRows;
+IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p, int rows) {
+  p.top -= rows - 1;
   if (p.top < 1) p.top = 1;
   p.selected = SkipBlanksForward(index, p.top);
   return p;

@@ -34,18 +34,22 @@ struct IndexPosition {
   bool operator==(const IndexPosition&) const = default;
 };
 
-// The list shows 22 rows of entries before it scrolls.
-inline constexpr int kIndexScrollRows = 21;
+// The rows of entries the list shows on an 80 x 25 screen; each move below takes the rows
+// shown, so that the selection stays on a row the list draws.
+inline constexpr int kIndexListRows = 22;
 
 // True when the entry is a blank or continuation line (or beyond the list).
 bool IsBlankEntry(const SymptomIndex& index, int entry);
 // Down: to the next entry that is not blank, stopping at the last; scrolls to keep it shown.
-IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p);
+IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p,
+                            int rows = kIndexListRows);
 // Up: to the previous entry that is not blank, stopping at entry 1 even when it is blank.
 IndexPosition IndexLineUp(const SymptomIndex& index, IndexPosition p);
-// Page down: 21 entries on, the selection in the middle, past blank entries.
-IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p);
-// Page up: 21 entries back, the selection on the first row shown, past blank entries.
-IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p);
+// Page down: rows - 1 entries on (21 on 22 rows), the selection in the middle, past blank
+// entries.
+IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p,
+                            int rows = kIndexListRows);
+// Page up: rows - 1 entries back, the selection on the first row shown, past blank entries.
+IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p, int rows = kIndexListRows);
 
 }  // namespace lisdor

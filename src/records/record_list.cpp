@@ -6,9 +6,6 @@ namespace lisdor {
 
 namespace {
 
-// Rows between the top row and the last one the highlight may reach.
-constexpr int kPageStep = 21;
-
 int16_t I16(int v) {
   return static_cast<int16_t>(v);
 }
@@ -20,9 +17,11 @@ void ListStart(RecordsState& f) {
   f.listCurrent = 1;
 }
 
-void ListLineDown(RecordsState& f) {
+void ListLineDown(RecordsState& f, int rows) {
+  // Rows between the top row and the last one the highlight may reach.
+  const int step = rows - 1;
   if (f.listCurrent < f.Count()) ++f.listCurrent;
-  if (f.listTop + kPageStep < f.listCurrent) f.listTop = I16(f.listCurrent - kPageStep);
+  if (f.listTop + step < f.listCurrent) f.listTop = I16(f.listCurrent - step);
 }
 
 void ListLineUp(RecordsState& f) {
@@ -30,18 +29,19 @@ void ListLineUp(RecordsState& f) {
   if (f.listCurrent < f.listTop) f.listTop = f.listCurrent;
 }
 
-void ListPageDown(RecordsState& f) {
+void ListPageDown(RecordsState& f, int rows) {
+  const int step = rows - 1;
   const int count = f.Count();
-  int top = f.listTop + kPageStep;
-  if (top + kPageStep > count) top = count - kPageStep;
-  int current = top + 10;
+  int top = f.listTop + step;
+  if (top + step > count) top = count - step;
+  int current = top + step / 2;
   if (top < 1) top = current = 1;
   f.listTop = I16(top);
   f.listCurrent = I16(current);
 }
 
-void ListPageUp(RecordsState& f) {
-  int top = f.listTop - kPageStep;
+void ListPageUp(RecordsState& f, int rows) {
+  int top = f.listTop - (rows - 1);
   if (top < 1) top = 1;
   f.listTop = f.listCurrent = I16(top);
 }

@@ -9,14 +9,16 @@
 
 namespace lisdor {
 
-inline constexpr int kListRows = 23;
+// The rows of records a list shows on an 80 x 25 screen; the moves take the rows shown, so
+// that the highlight stays on a row the list draws (a page moves rows - 1 records).
+inline constexpr int kListRows = 22;
 inline constexpr int kListWidth = 36;
 
 void ListStart(RecordsState& f);  // both at record 1
-void ListLineDown(RecordsState& f);
+void ListLineDown(RecordsState& f, int rows = kListRows);
 void ListLineUp(RecordsState& f);
-void ListPageDown(RecordsState& f);
-void ListPageUp(RecordsState& f);
+void ListPageDown(RecordsState& f, int rows = kListRows);
+void ListPageUp(RecordsState& f, int rows = kListRows);
 // Jumps to the first record of the letter (either case), from the letter index.
 void ListJumpToLetter(RecordsState& f, char letter);
 // Deletes the highlighted record and keeps the position within the list.

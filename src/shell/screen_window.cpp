@@ -12,6 +12,10 @@ TScreenWindow::TScreenWindow(const TRect& bounds, std::string windowTitle)
   growMode = 0;
 }
 
+TRect AboveStatusBounds(int left, int right) {
+  return TRect(left, 0, right, App().size.y - 1);
+}
+
 void TScreenWindow::EndModal(uint16_t command) {
   result = command;
 }

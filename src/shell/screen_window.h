@@ -22,4 +22,9 @@ class TScreenWindow : public TWindow {
   uint16_t result = 0;
 };
 
+// Bounds in the application for a list window over columns left to right (excluded) and
+// every row above the status line: rows 0 to 23 on 80 x 25 (over the title line), 0 to 22
+// on 80 x 24. A window on them takes gfGrowHiY, so that it follows a change of height.
+TRect AboveStatusBounds(int left, int right);
+
 }  // namespace lisdor

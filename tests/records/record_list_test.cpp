@@ -24,26 +24,35 @@ RecordsState List(int count) {
   return f;
 }
 
+void LineUp(RecordsState& f, int) {
+  ListLineUp(f);
+}
+
 struct Move {
-  int count, top, current;
-  void (*move)(RecordsState&);
+  int count, rows, top, current;
+  void (*move)(RecordsState&, int);
   int wantTop, wantCurrent;
 };
 
-TEST(RecordList, MovesKeepTheHighlightOnTheList) {
+TEST(RecordList, MovesKeepTheHighlightOnTheRowsShown) {
   const Move moves[] = {
-      {30, 1, 1, ListPageDown, 9, 19},  {10, 1, 1, ListPageDown, 1, 1},
-      {60, 1, 1, ListPageDown, 22, 32}, {60, 22, 32, ListPageUp, 1, 1},
-      {30, 1, 22, ListLineDown, 2, 23}, {30, 9, 30, ListLineDown, 9, 30},
-      {30, 5, 5, ListLineUp, 4, 4},     {30, 1, 1, ListLineUp, 1, 1},
+      {30, 22, 1, 1, ListPageDown, 9, 19},  {10, 22, 1, 1, ListPageDown, 1, 1},
+      {60, 22, 1, 1, ListPageDown, 22, 32}, {60, 22, 22, 32, ListPageUp, 1, 1},
+      {30, 22, 1, 22, ListLineDown, 2, 23}, {30, 22, 9, 30, ListLineDown, 9, 30},
+      {30, 22, 5, 5, LineUp, 4, 4},         {30, 22, 1, 1, LineUp, 1, 1},
+      // 21 rows, as on a screen of 24 lines.
+      {30, 21, 1, 1, ListPageDown, 10, 20}, {30, 21, 1, 21, ListLineDown, 2, 22},
+      {60, 21, 21, 30, ListPageUp, 1, 1},
   };
   for (const Move& m : moves) {
     RecordsState f = List(m.count);
     f.listTop = static_cast<int16_t>(m.top);
     f.listCurrent = static_cast<int16_t>(m.current);
-    m.move(f);
-    EXPECT_EQ(f.listTop, m.wantTop) << m.count << " " << m.top << " " << m.current;
-    EXPECT_EQ(f.listCurrent, m.wantCurrent) << m.count << " " << m.top << " " << m.current;
+    m.move(f, m.rows);
+    const std::string where = std::to_string(m.count) + " " + std::to_string(m.rows) + " " +
+                              std::to_string(m.top) + " " + std::to_string(m.current);
+    EXPECT_EQ(f.listTop, m.wantTop) << where;
+    EXPECT_EQ(f.listCurrent, m.wantCurrent) << where;
   }
 }
 

@@ -10,9 +10,11 @@
 
 namespace lisdor {
 
+// The window covers the whole desktop, so that nothing of the summary below shows beside
+// it; its text stands in the columns 7 to 78 of the screen, 72 wide.
 TRemediesScreen::TRemediesScreen()
-    : TScreenWindow(TRect(5, 0, 80, 23), Utf8ToCp850("-=- Remèdes probables -=-")),
-      view(new TCaseTextView(TRect(2, 1, 74, 22), 23)) {
+    : TScreenWindow(TRect(0, 0, 80, 23), Utf8ToCp850("-=- Remèdes probables -=-")),
+      view(new TCaseTextView(TRect(7, 1, 79, 22), 23)) {
   Insert(view);
 }
 

@@ -15,6 +15,12 @@ namespace lisdor {
 
 namespace {
 
+// The key word's columns of an index line; the number column follows them.
+constexpr size_t kWordColumns = 26;
+// The window: 31 columns of rows inside its frame, over every row above the status line.
+constexpr int kWindowLeft = 22;
+constexpr int kWindowRight = kWindowLeft + 33;
+
 IndexPosition Position() {
   const NavigationState& nav = TheCase().nav;
   return {nav.indexSelected, nav.indexTop};
@@ -42,11 +48,18 @@ int ChosenSymptom() {
 
 }  // namespace
 
+TIndexListView::TIndexListView(const TRect& bounds) : TTextRowsView(bounds) {
+  growMode = gfGrowHiY;
+}
+
 std::string_view TIndexListView::RowText(int y) const {
   const SymptomIndex& index = TheQuestionnaire().index;
   const int entry = TheCase().nav.indexTop + y;
   if (entry < 1 || entry > index.count) return {};
-  return index.entries[entry].text;
+  const std::string& text = index.entries[entry].text;
+  if (text.size() <= kWordColumns) return text;
+  row_ = text.substr(0, kWordColumns) + ' ' + text.substr(kWordColumns);
+  return row_;
 }
 
 int TIndexListView::HighlightRow() const {
@@ -57,8 +70,10 @@ int TIndexListView::HighlightRow() const {
 }
 
 TIndexWindow::TIndexWindow()
-    : TLevelWindow(TRect(22, 0, 54, 24), Utf8ToCp850("Index alphabétique"), hcCaseStep4),
-      list(new TIndexListView(TRect(1, 1, 31, 24))) {
+    : TLevelWindow(AboveStatusBounds(kWindowLeft, kWindowRight),
+                   Utf8ToCp850("Index alphabétique"), hcCaseStep4),
+      list(new TIndexListView(TRect(1, 1, size.x - 1, size.y - 1))) {
+  growMode = gfGrowHiY;
   Insert(list);
 }
 
@@ -80,16 +95,16 @@ void TIndexWindow::LevelCommand(uint16_t command) {
       EndModal(cmOK);
       return;
     case cmLineDown:
-      SetPosition(IndexLineDown(index, Position()));
+      SetPosition(IndexLineDown(index, Position(), list->size.y));
       break;
     case cmLineUp:
       SetPosition(IndexLineUp(index, Position()));
       break;
     case cmPageDown:
-      SetPosition(IndexPageDown(index, Position()));
+      SetPosition(IndexPageDown(index, Position(), list->size.y));
       break;
     case cmPageUp:
-      SetPosition(IndexPageUp(index, Position()));
+      SetPosition(IndexPageUp(index, Position(), list->size.y));
       break;
     default:
       return;
@@ -128,7 +143,7 @@ int ShowSymptom(int choice) {
   if (ref.page == nav.currentPage) {
     // On the page shown: the highlight moves there.
     nav.currentSymptom = static_cast<int16_t>(choice);
-    RedrawShownAnswerColumn();
+    RedrawShownSymptomPage();
     return cmOK;
   }
   RequestSymptomPage(q, nav, ref.item, choice);

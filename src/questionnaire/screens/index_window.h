@@ -2,17 +2,24 @@
 // The alphabetical index over the questionnaire screens: a list of key words opened at a
 // letter; Enter on a word goes to its symptom, on the page shown or through the levels.
 
+#include <string>
+
 #include "questionnaire/screens/level_window.h"
 #include "questionnaire/screens/text_rows_view.h"
 
 namespace lisdor {
 
-// The entries from the case's index top, 30 columns, the selected one highlighted.
+// The entries from the case's index top, the selected one highlighted, in 31 columns: the key
+// word (26 columns), a blank, then the number column ("S153"), so that a word of 26
+// characters never touches its number. The rows end above the window's bottom frame.
 class TIndexListView : public TTextRowsView {
  public:
-  using TTextRowsView::TTextRowsView;
+  explicit TIndexListView(const TRect& bounds);
   std::string_view RowText(int y) const override;
   int HighlightRow() const override;
+
+ private:
+  mutable std::string row_;
 };
 
 class TIndexWindow : public TLevelWindow {

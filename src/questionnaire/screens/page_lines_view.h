@@ -13,11 +13,21 @@ class TPageLinesView : public TTextRowsView {
   TPageLinesView(const TRect& bounds, int firstLine, int lastLine);
   std::string_view RowText(int y) const override;
 
+  // The symptom whose line stands on row y, or 0.
+  int SymptomOnRow(int y) const;
+  // The row of the case's current symptom, or -1 when it is not on the rows shown.
+  int CurrentSymptomRow() const;
+
   int firstLine;
   int lastLine;
 };
 
-// The lines view of a symptom page: all rows in the normal colour.
-using TSymptomLinesView = TPageLinesView;
+// The lines view of a symptom page: the current symptom's row highlighted across the whole
+// view, so that with the answer column the whole current line stands out.
+class TSymptomLinesView : public TPageLinesView {
+ public:
+  TSymptomLinesView(const TRect& bounds, int firstLine, int lastLine);
+  int HighlightRow() const override { return CurrentSymptomRow(); }
+};
 
 }  // namespace lisdor

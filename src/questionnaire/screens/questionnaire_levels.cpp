@@ -153,7 +153,7 @@ int RunSymptomPage() {
       hcCaseStep3, pageNo, [&] { return new TSymptomWindow(pageNo); },
       [&](TSymptomWindow& w) {
         takePending();
-        w.answers->DrawView();
+        w.DrawCurrent();
       },
       [&] { return nav.currentSymptom != 0 && nav.pendingSubChapter == 0; });
   if (EndsAllLevels(command)) {

@@ -1,5 +1,6 @@
 #include "questionnaire/screens/symptom_window.h"
 
+#include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
 #include "shell/beep.h"
@@ -18,6 +19,18 @@ const QuestionPage& PageOf(int page) {
 
 }  // namespace
 
+std::string PageEndNoteText() {
+  return Utf8ToCp850(" Dernière ligne de la page : PgDn pour la suivante ");
+}
+
+TPageEndNote::TPageEndNote(const TRect& bounds) : TView(bounds) {}
+
+void TPageEndNote::Draw() {
+  TDrawBuffer b(size.x);
+  b.MoveStr(0, PageEndNoteText(), GetColor(4));
+  WriteLine(0, 0, size.x, 1, b);
+}
+
 TSymptomWindow::TSymptomWindow(int pageNo)
     : TLevelWindow(TRect(0, 1, 80, 23), TheQuestionnaire().lines[PageOf(pageNo).headerLine].text,
                    hcCaseStep3),
@@ -26,17 +39,31 @@ TSymptomWindow::TSymptomWindow(int pageNo)
                                   PageOf(pageNo).lastLine)),
       answers(new TAnswerColumn(TRect(74, 1, 75, 21), PageOf(pageNo).firstLine,
                                 PageOf(pageNo).lastLine)) {
+  const int noteWidth = static_cast<int>(PageEndNoteText().size());
+  const int noteLeft = (size.x - noteWidth) / 2;
+  note = new TPageEndNote(TRect(noteLeft, size.y - 1, noteLeft + noteWidth, size.y));
+  note->state = static_cast<uint16_t>(note->state & ~sfVisible);
   Insert(lines);
   Insert(answers);
+  Insert(note);
   shownWindow = this;
+}
+
+void TSymptomWindow::DrawCurrent() {
+  lines->DrawView();
+  answers->DrawView();
+  // Hidden, the note lets the frame's own line show through.
+  const int last = PageOf(page).lastSymptom;
+  const bool atEnd = last != 0 && TheCase().nav.currentSymptom == last;
+  if (atEnd != note->GetState(sfVisible)) note->SetState(sfVisible, atEnd);
 }
 
 TSymptomWindow::~TSymptomWindow() {
   if (shownWindow == this) shownWindow = nullptr;
 }
 
-void RedrawShownAnswerColumn() {
-  if (shownWindow != nullptr) shownWindow->answers->DrawView();
+void RedrawShownSymptomPage() {
+  if (shownWindow != nullptr) shownWindow->DrawCurrent();
 }
 
 void TSymptomWindow::LevelKey(TEvent& event) {
@@ -50,7 +77,13 @@ void TSymptomWindow::LevelKey(TEvent& event) {
   if (current >= 1 && current <= kMaxSymptoms) {
     TheCase().text[current] = ch == '_' ? '-' : static_cast<char>(ch);
   }
-  LevelCommand(cmLineDown);  // the answer moves on to the next symptom
+  // The answer moves on to the next symptom; on the last one it stays there, and the note
+  // says that PgDn goes on.
+  if (current == PageOf(page).lastSymptom) {
+    DrawCurrent();
+  } else {
+    LevelCommand(cmLineDown);
+  }
 }
 
 void TSymptomWindow::LevelCommand(uint16_t command) {
@@ -61,12 +94,12 @@ void TSymptomWindow::LevelCommand(uint16_t command) {
     case cmLineDown:
       nav.currentSymptom =
           static_cast<int16_t>(NextWrapped(nav.currentSymptom, p.firstSymptom, p.lastSymptom));
-      answers->DrawView();
+      DrawCurrent();
       break;
     case cmLineUp:
       nav.currentSymptom =
           static_cast<int16_t>(PreviousWrapped(nav.currentSymptom, p.firstSymptom, p.lastSymptom));
-      answers->DrawView();
+      DrawCurrent();
       break;
     case cmPageDown:
       JumpToSubChapter(nav.currentSubChapter >= kChapterItems ? 5 : nav.currentSubChapter + 1);

@@ -1,7 +1,10 @@
 #pragma once
-// The window of a symptom page: its lines and the answer column. A grade, '-' or '_' answers
-// the current symptom and moves to the next; arrows and Enter move with wrap-around; PgDn and
-// PgUp go to the next or previous sub-chapter's page.
+// The window of a symptom page: its lines and the answer column, the current line highlighted
+// whole. A grade, '-' or '_' answers the current symptom and moves to the next, but stays on
+// the page's last symptom, where a note on the bottom frame says that PgDn goes on; arrows and
+// Enter move with wrap-around; PgDn and PgUp go to the next or previous sub-chapter's page.
+
+#include <string>
 
 #include "questionnaire/screens/answer_column.h"
 #include "questionnaire/screens/level_window.h"
@@ -9,14 +12,25 @@
 
 namespace lisdor {
 
+// The note on the bottom frame while the highlight is on the page's last symptom.
+class TPageEndNote : public TView {
+ public:
+  explicit TPageEndNote(const TRect& bounds);
+  void Draw() override;
+};
+
 class TSymptomWindow : public TLevelWindow {
  public:
   explicit TSymptomWindow(int page);
   ~TSymptomWindow() override;
 
+  // Redraws what shows the current symptom: the lines, the answer column and the note.
+  void DrawCurrent();
+
   int page;
   TSymptomLinesView* lines;
   TAnswerColumn* answers;
+  TPageEndNote* note;
 
  private:
   void LevelCommand(uint16_t command) override;
@@ -26,7 +40,10 @@ class TSymptomWindow : public TLevelWindow {
   void JumpToSubChapter(int s);
 };
 
-// Redraws the answer column of the symptom window that is open, if there is one.
-void RedrawShownAnswerColumn();
+// Redraws the current symptom of the symptom window that is open, if there is one.
+void RedrawShownSymptomPage();
+
+// The note shown on the bottom frame of a symptom page at its last symptom (CP850).
+std::string PageEndNoteText();
 
 }  // namespace lisdor

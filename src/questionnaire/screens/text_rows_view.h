@@ -1,7 +1,8 @@
 #pragma once
 // A view of text rows that does not scroll: row y shows the text its owner gives for it, cut
 // to the view's width, in the normal colour (palette entry 1), or the text in the highlight
-// colour (entry 4) for the one row chosen, the rest of that row blank in the normal colour.
+// colour (entry 4) for the one row chosen, the rest of that row blank in the normal colour
+// (or, with highlightWholeRow, the whole row in the highlight colour).
 // The base of the page lines, the answer column and the index list.
 
 #include <string_view>
@@ -19,6 +20,9 @@ class TTextRowsView : public TView {
   virtual std::string_view RowText(int y) const = 0;
   // The row drawn in the highlight colour, or -1 for none.
   virtual int HighlightRow() const { return -1; }
+
+ protected:
+  bool highlightWholeRow = false;
 };
 
 }  // namespace lisdor

@@ -11,8 +11,9 @@ namespace lisdor {
 
 namespace {
 
-// The window covers rows 0 to 23 of columns 21 to 58, above the status line.
-const TRect kWindowBounds(21, 0, 59, 24);
+// The window covers columns 21 to 58 of every row above the status line.
+constexpr int kWindowLeft = 21;
+constexpr int kWindowRight = 59;
 
 bool IsEnding(uint16_t command) {
   return command == cmQuit || command == cmOK || command == cmCancel || command == cmBegin;
@@ -25,7 +26,9 @@ bool HasRecords(const RecordsState& f) {
 }  // namespace
 
 TRecordListView::TRecordListView(const TRect& bounds, const RecordListKind& kind)
-    : TView(bounds), kind_(kind) {}
+    : TView(bounds), kind_(kind) {
+  growMode = gfGrowHiY;
+}
 
 void TRecordListView::Draw() {
   const RecordsState& f = *kind_.records;
@@ -51,7 +54,10 @@ void TRecordListView::Draw() {
 }
 
 TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKind& kind)
-    : TScreenWindow(kWindowBounds, std::move(windowTitle)), kind_(kind) {}
+    : TScreenWindow(AboveStatusBounds(kWindowLeft, kWindowRight), std::move(windowTitle)),
+      kind_(kind) {
+  growMode = gfGrowHiY;
+}
 
 void TRecordListWindow::SetView(TRecordListView* listView) {
   view = listView;
@@ -83,13 +89,13 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
     if (IsEnding(command)) {
       EndModal(command);
     } else if (command == cmLineDown) {
-      ListLineDown(f);
+      ListLineDown(f, Rows());
     } else if (command == cmLineUp) {
       ListLineUp(f);
     } else if (command == cmPageDown) {
-      ListPageDown(f);
+      ListPageDown(f, Rows());
     } else if (command == cmPageUp) {
-      ListPageUp(f);
+      ListPageUp(f, Rows());
     } else if (command == cmDeleteRecord && kind_.canDelete) {
       ListDeleteCurrent(f);
       App().SetHelpCtx(f.Count() == 0 ? hcRecordsEmpty : kind_.fullContext);

@@ -8,6 +8,7 @@
 
 #include "questionnaire/case_state.h"
 #include "records/dossier_file.h"
+#include "records/record_list.h"
 #include "shell/screen_window.h"
 #include "tv/view.h"
 
@@ -31,8 +32,9 @@ class TRecordListView : public TView {
 
 class TRecordListWindow : public TScreenWindow {
  public:
-  // Bounds of the interior list view, in window coordinates.
-  static TRect ViewBounds() { return TRect(1, 1, 37, 24); }
+  // Bounds of the interior list view, in window coordinates: inside the frame, so that the
+  // last row ends above the bottom frame.
+  TRect ViewBounds() const { return TRect(1, 1, size.x - 1, size.y - 1); }
 
   TRecordListWindow(std::string windowTitle, const RecordListKind& kind);
   // Destroys the interior view first.
@@ -49,6 +51,8 @@ class TRecordListWindow : public TScreenWindow {
 
  private:
   void HandleFullList(TEvent& event);
+  // The rows the list view shows.
+  int Rows() const { return view ? view->size.y : kListRows; }
   RecordListKind kind_;
 };
 

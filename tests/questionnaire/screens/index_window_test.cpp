@@ -15,13 +15,19 @@ namespace {
 constexpr uint8_t kNormal = 0x1F;
 constexpr uint8_t kHighlight = 0x20;
 constexpr int kListColumn = 23;  // entry top + r on screen row 1 + r
+constexpr int kListWidth = 31;
+
+// An index line as the list shows it: a blank before its number column.
+std::string Shown(const std::string& line) {
+  return line.substr(0, 26) + ' ' + line.substr(26);
+}
 
 class IndexScreen : public ::testing::Test {
  protected:
   void SetUp() override { test::LoadFixtureQuestionnaire(); }
   NavigationState& nav() { return TheCase().nav; }
   std::string Entry(test::UiHarness& ui, int row) {
-    return ui.RowCp850(row).substr(kListColumn, 30);
+    return ui.RowCp850(row).substr(kListColumn, kListWidth);
   }
 
   test::TempFolder folder_;
@@ -35,18 +41,21 @@ TEST_F(IndexScreen, ALetterOpensTheListWhereItsEntriesStart) {
         EXPECT_TRUE(ui.ScreenHas("Index alphabétique"));
         EXPECT_EQ(nav().indexSelected, 7);  // no C: the first D
         EXPECT_EQ(nav().indexTop, 7);
-        EXPECT_EQ(Entry(ui, 1), test::PadTo("Dent fautive", 30));
+        EXPECT_EQ(Entry(ui, 1), test::PadTo("Dent fautive", kListWidth));
         EXPECT_EQ(ui.Attr(kListColumn, 1), kHighlight);
         // Only the entry's text is highlighted: "Dent fautive" is 12 characters.
         EXPECT_EQ(ui.Attr(kListColumn + 11, 1), kHighlight);
         EXPECT_EQ(ui.Attr(kListColumn + 12, 1), kNormal);
-        EXPECT_EQ(Entry(ui, 3), test::IndexLine("Zele", 6));
-        EXPECT_EQ(Entry(ui, 4), std::string(30, ' '));  // after the last entry
+        EXPECT_EQ(Entry(ui, 3), Shown(test::IndexLine("Zele", 6)));
+        EXPECT_EQ(Entry(ui, 4), std::string(kListWidth, ' '));  // after the last entry
+        // The rows end above the bottom frame, which stays whole.
+        EXPECT_EQ(ui.RowCp850(23).substr(kListColumn - 1, kListWidth + 2),
+                  "\xC8" + std::string(kListWidth, '\xCD') + "\xBC");
       })
       .Type("B")
       .Check([&] {
         EXPECT_EQ(nav().indexSelected, 4);
-        EXPECT_EQ(Entry(ui, 1), test::IndexLine("Bavard", 47));
+        EXPECT_EQ(Entry(ui, 1), Shown(test::IndexLine("Bavard", 47)));
       })
       .Type("z")
       .Check([&] { EXPECT_EQ(nav().indexSelected, 9); })
@@ -55,6 +64,14 @@ TEST_F(IndexScreen, ALetterOpensTheListWhereItsEntriesStart) {
         EXPECT_EQ(ui.Beeps(), 1);
         EXPECT_EQ(nav().indexSelected, 9);
       });
+  ui.Run([&] { RunChapters(); });
+}
+
+TEST_F(IndexScreen, AKeyWordOfTwentySixCharactersKeepsABlankBeforeItsNumber) {
+  const std::string word = "Brulure des yeux et du nez";  // 26 characters
+  TheQuestionnaire().index.entries[5].text = word + "S  3";
+  test::UiHarness ui;
+  ui.Type("b").Check([&] { EXPECT_EQ(Entry(ui, 2), word + " S  3"); });
   ui.Run([&] { RunChapters(); });
 }
 

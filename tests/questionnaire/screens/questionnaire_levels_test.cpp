@@ -60,11 +60,23 @@ TEST_F(QuestionnaireLevels, WalksDownToASymptomPageAndAnswers) {
         EXPECT_EQ(nav().currentSymptom, 2);
         EXPECT_EQ(ui.Attr(kAnswerColumn, 4), kNormal);
         EXPECT_EQ(ui.Attr(kAnswerColumn, 5), kHighlight);
+        // The whole current line is highlighted, blanks before the answer included.
+        for (int x : {1, 40, kAnswerColumn - 1}) {
+          EXPECT_EQ(ui.Attr(x, 5), kHighlight) << x;
+          EXPECT_EQ(ui.Attr(x, 4), kNormal) << x;
+        }
       })
-      .Type("0")  // on the last symptom of the page: back to the first
+      .Type("0")  // on the last symptom of the page: the highlight stays, the note says why
       .Check([&] {
         EXPECT_EQ(TheCase().text[2], '0');
+        EXPECT_EQ(nav().currentSymptom, 2);
+        EXPECT_NE(ui.Row(23).find("Dernière ligne de la page : PgDn pour la suivante"),
+                  std::string::npos);
+      })
+      .Keys({kbUp})
+      .Check([&] {
         EXPECT_EQ(nav().currentSymptom, 1);
+        EXPECT_EQ(ui.Row(23).find("Dernière"), std::string::npos);  // the frame whole again
       })
       .Type("_")
       .Check([&] {
@@ -72,10 +84,13 @@ TEST_F(QuestionnaireLevels, WalksDownToASymptomPageAndAnswers) {
         EXPECT_EQ(ui.RowCp850(4)[kAnswerColumn], '-');
         EXPECT_EQ(ui.RowCp850(5)[kAnswerColumn], '0');
       })
-      .Type("7-")
+      .Type("7")
+      .Keys({kbDown})  // Down still wraps to the first symptom
+      .Type("-")
       .Check([&] {
         EXPECT_EQ(TheCase().text[2], '7');
         EXPECT_EQ(TheCase().text[1], '-');
+        EXPECT_EQ(nav().currentSymptom, 2);
       })
       .Type("8")
       .Keys({kbEsc, kbEsc, kbEsc});
