@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp850.h"
 #include "platform/dos_result.h"
 #include "records/records_disk.h"
 #include "records/records_lock.h"
@@ -203,14 +204,18 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
 
 int OpenDossierFile() {
   DossierFile& f = TheDossiers();
-  // A lock file that cannot even be opened means a folder where nothing can be created:
-  // opening the records then fails with its own message.
-  if (TakeRecordsLock() == kRecordsLockHeld) {
+  // Without the lock, another program may write the records too: whatever kept it from
+  // being taken, the records stay unavailable here and no file is touched.
+  const int lock = TakeRecordsLock();
+  if (lock != kDosOk) {
     f = DossierFile{};
     f.image = std::make_unique<DossierImage>();
     InitEmptyImage(*f.image);
-    Show(TheRecordHooks(), RecordsLockedMessage());
-    return kRecordsLockHeld;
+    Show(TheRecordHooks(), lock == kRecordsLockHeld
+                               ? RecordsLockedMessage()
+                               : LockRefusedMessage(kRecordsLockName,
+                                                    Utf8ToCp850(RecordsLockFault(lock))));
+    return lock;
   }
   return OpenDossierFile(f, TheRecordHooks());
 }

@@ -78,7 +78,8 @@ int LoadRecordsImage(const ImageSource& source, DossierImage& image, const Recor
 // removes (Dossiers.Abm); the backup stays. Both are said in a message.
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
 // The program's records: takes the records lock of the folder first; while another program
-// holds it, says so and leaves the records unavailable (kRecordsLockHeld), touching no file.
+// holds it (kRecordsLockHeld) or when it cannot be taken at all (its DOS result), says so and
+// leaves the records unavailable, touching no file.
 int OpenDossierFile();
 
 // Writes the image when it changed: Dossiers.New is written whole, flushed and closed, then

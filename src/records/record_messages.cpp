@@ -124,6 +124,20 @@ RecordMessage RecordsLockedMessage() {
   return {text, kAttentionOkBox};
 }
 
+RecordMessage LockRefusedMessage(std::string_view lockName, std::string_view reason) {
+  std::string first = "Le verrou ";
+  first += lockName;
+  first += Utf8ToCp850(" ne peut pas être pris :");
+  std::string text = Centred(first);
+  text += kNewLine;
+  std::string why(reason);
+  why += '.';
+  text += Centred(why);
+  text += kNewLine;
+  text += Centred("Les dossiers ne sont pas disponibles ici.");
+  return {text, kAttentionOkBox};
+}
+
 std::string RecordsLockedText() {
   return Utf8ToCp850(
       "Les dossiers de ce répertoire sont ouverts dans un autre Lisdor : "

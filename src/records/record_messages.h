@@ -50,6 +50,10 @@ RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view kep
 RecordMessage RecordsLockedMessage();
 // The same on one line, for the tool (code page 850).
 std::string RecordsLockedText();
+// The records lock could not be taken for another reason than another program (reason in
+// code page 850): "Le verrou <lock> ne peut pas être pris :" / the reason / "Les dossiers ne
+// sont pas disponibles ici.", centred, in the "Attention" box.
+RecordMessage LockRefusedMessage(std::string_view lockName, std::string_view reason);
 // A rewrite of the records file that failed, in words where the code has them (a full disk,
 // a protected disk or file): the reason, then "Les dossiers ne sont pas enregistrés.";
 // else the "Erreur No" message. The error box.

@@ -1,5 +1,6 @@
 #include "records/records_lock.h"
 
+#include "platform/file_fault.h"
 #include "platform/file_lock.h"
 #include "records/dossier_file.h"
 
@@ -20,6 +21,10 @@ int TakeRecordsLock() {
 
 void ReleaseRecordsLock() {
   TheLock().Release();
+}
+
+std::string RecordsLockFault(int code) {
+  return FileFaultReason(kRecordsLockName, code);
 }
 
 }  // namespace lisdor

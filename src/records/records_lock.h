@@ -3,6 +3,7 @@
 // taken at start-up and held until the end. The kernel releases it when the process ends,
 // however it ends, so no stale lock can be left behind.
 
+#include <string>
 #include <string_view>
 
 #include "platform/file_lock.h"
@@ -18,5 +19,8 @@ inline constexpr int kRecordsLockHeld = kFileLockHeld;
 // DOS result code of a failure to open the lock file.
 int TakeRecordsLock();
 void ReleaseRecordsLock();
+// Why the records lock could not be taken, for a result of TakeRecordsLock other than 0 and
+// kRecordsLockHeld: French words (UTF-8) naming what stands under the lock file's name.
+std::string RecordsLockFault(int code);
 
 }  // namespace lisdor

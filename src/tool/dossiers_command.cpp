@@ -114,8 +114,10 @@ int Import(const std::string& file, const ImportRules& rules) {
       std::fprintf(stderr, "lisdor-tool dossiers import : %s\n",
                    Cp850ToUtf8(RecordsLockedText()).c_str());
     } else {
-      std::fprintf(stderr, "lisdor-tool dossiers import : le verrou %s ne peut pas être pris.\n",
-                   std::string(kRecordsLockName).c_str());
+      std::fprintf(stderr,
+                   "lisdor-tool dossiers import : le verrou %s ne peut pas être pris : %s. "
+                   "Rien n'a été écrit.\n",
+                   std::string(kRecordsLockName).c_str(), RecordsLockFault(lock).c_str());
     }
     return 1;
   }

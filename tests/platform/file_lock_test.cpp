@@ -63,7 +63,8 @@ TEST(FileLock, ReleasedWhenTheHolderDies) {
 }
 
 // A lock file made read-only still serves; a link under its name is replaced, its target
-// left as it was; a folder under its name cannot be locked.
+// left as it was; a folder or a named pipe under its name cannot be locked, and that is
+// never taken for a lock held by another.
 TEST(FileLock, OddEntriesUnderTheName) {
   TempFolder folder;
   WriteFile("ro.Lck", "");
@@ -79,8 +80,13 @@ TEST(FileLock, OddEntriesUnderTheName) {
   EXPECT_FALSE(FileExists("elsewhere"));
 
   mkdir("dir.Lck", 0700);
-  EXPECT_NE(lock.Take("dir.Lck", 0600), 0);
-  EXPECT_FALSE(lock.Held());
+  ASSERT_EQ(mkfifo("fifo.Lck", 0600), 0);
+  for (const char* odd : {"dir.Lck", "fifo.Lck"}) {
+    const int taken = lock.Take(odd, 0600);
+    EXPECT_NE(taken, 0) << odd;
+    EXPECT_NE(taken, kFileLockHeld) << odd;
+    EXPECT_FALSE(lock.Held()) << odd;
+  }
   EXPECT_NE(lock.Take("../x.Lck", 0600), 0);
 }
 

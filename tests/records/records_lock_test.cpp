@@ -1,7 +1,11 @@
 #include "records/records_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
+
+#include "platform/cp850.h"
 #include "platform/file_lock.h"
 #include "records/dossier_file.h"
 #include "records_fixture.h"
@@ -43,6 +47,39 @@ TEST_F(ProgramRecordsTest, HeldByAnotherProgram) {
   EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
   EXPECT_FALSE(FileExists("Dossiers.Bak"));
   EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
+// A lock that cannot be taken is no lock: whatever stands under its name, the records stay
+// unavailable with a message naming the lock file and what is wrong, and nothing is written.
+TEST_F(ProgramRecordsTest, ALockFileThatCannotBeOpenedLeavesTheRecordsUnavailable) {
+  struct Case {
+    const char* label;
+    std::function<void()> plant;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [] { mkdir("Dossiers.Lck", 0700); }, "c'est un dossier"},
+      {"a named pipe", [] { mkfifo("Dossiers.Lck", 0600); }, "ce n'est pas un fichier ordinaire"},
+  };
+  const std::string three = test::ImageBytes(test::MakeImage({{"ARNAUD"}, {"DUPONT"}, {"MARTIN"}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    WriteFile("Dossiers.Lsr", three);
+    c.plant();
+    log_.messages.clear();
+    EXPECT_NE(OpenDossierFile(), 0);
+    EXPECT_EQ(log_.messages, std::vector<RecordMessage>{LockRefusedMessage(
+                                 "Dossiers.Lck", Utf8ToCp850(c.reason))});
+    const DossierFile& f = TheDossiers();
+    ASSERT_TRUE(f.image);
+    EXPECT_FALSE(f.recordsAvailable);
+    EXPECT_EQ(FlushDossierFile(), 0);
+    EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
+    EXPECT_FALSE(FileExists("Dossiers.Bak"));
+    EXPECT_FALSE(FileExists("Dossiers.New"));
+    FreeDossierFile();
+  }
 }
 
 // The program's records hold the lock until they are released; then another may take it.
