@@ -77,6 +77,25 @@ int RenameFile(std::string_view old_name, std::string_view new_name) {
   return kDosOk;
 }
 
+int RenameNoReplace(std::string_view old_name, std::string_view new_name) {
+  if (int fault = TakeFault(FileOp::Rename)) return fault;
+  if (!IsPlainName(old_name) || !IsPlainName(new_name)) return kDosAccessDenied;
+  const std::string from = ResolveName(old_name);
+  const std::string to = ResolveName(new_name);
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS) {
+      return errno == EEXIST ? kDosAccessDenied : DosResultFromErrno(errno);
+    }
+    // A file system without the flag: a second link fails just as well on an existing name.
+    if (link(from.c_str(), to.c_str()) != 0) {
+      return errno == EEXIST ? kDosAccessDenied : DosResultFromErrno(errno);
+    }
+    unlink(from.c_str());
+  }
+  SyncCurrentFolder();
+  return kDosOk;
+}
+
 int EraseFile(std::string_view name) {
   if (int fault = TakeFault(FileOp::Erase)) return fault;
   if (!IsPlainName(name)) return kDosAccessDenied;

@@ -20,6 +20,10 @@ bool IsPlainName(std::string_view name);
 // code.
 int RenameFile(std::string_view old_name, std::string_view new_name);
 
+// Renames old_name to new_name (both resolved) only while no entry has the new name: an
+// existing one gives 5 and stays as it was. DOS result code.
+int RenameNoReplace(std::string_view old_name, std::string_view new_name);
+
 // Erases the file. DOS result code.
 int EraseFile(std::string_view name);
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/cp850.h"
 #include "platform/dos_result.h"
+#include "platform/file_names.h"
+#include "records/join_records.h"
 #include "records/records_disk.h"
 #include "records/records_lock.h"
 
@@ -154,6 +158,56 @@ void RebuildLetterIndex(RecordsState& f) {
   if (f.image) f.letters = BuildLetterIndex(*f.image);
 }
 
+namespace {
+
+// True when the named file is there with fewer bytes than its header: nothing in it can be
+// read, yet it is not empty.
+bool ShorterThanItsHeader(std::string_view name) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveName(name), ec);
+  return !ec && size > 0 && size < kImageHeaderSize;
+}
+
+// The whole records of a backup that loads without damage, or nullptr.
+std::unique_ptr<DossierImage> WholeBackup() {
+  if (!HoldsHeader(kDossiersBackup)) return nullptr;
+  auto backup = std::make_unique<DossierImage>();
+  bool damaged = false;
+  const int code = LoadRecordsImage({kDossiersBackup, true, false, {}}, *backup, {}, &damaged);
+  if (code != kDosOk || damaged) return nullptr;
+  return backup;
+}
+
+}  // namespace
+
+int ReadDossierFiles(DossierImage& image, const RecordHooks& hooks, RecordsReading& r) {
+  r = RecordsReading{};
+  // A rewrite cut off between its renames left a complete Dossiers.New and no records file.
+  const bool fromNew = !HoldsHeader(kDossiersName) && NewFileComplete();
+  // Without a records file to read, the records come back from the backup beside it rather
+  // than starting empty and rotating the empty file over it.
+  r.fromBackup = !fromNew && !HoldsHeader(kDossiersName) && HoldsHeader(kDossiersBackup);
+  r.source = fromNew ? kDossiersNew : r.fromBackup ? kDossiersBackup : kDossiersName;
+  bool damaged = false;
+  const int code =
+      LoadRecordsImage({r.source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
+  if (code != kDosOk) return code;
+  if (damaged) {
+    r.damaged = r.source;
+    // The backup's records must outlive the damaged file: those it alone holds join the
+    // whole ones of the file, so the next rotation loses none of them.
+    if (r.source == kDossiersName) {
+      if (const auto backup = WholeBackup()) r.joinedFromBackup = JoinRecords(image, *backup);
+    }
+  } else if (!r.fromBackup && ShorterThanItsHeader(kDossiersName)) {
+    // A few bytes and no backup: an empty start, but the bytes are kept as any damage is.
+    r.damaged = kDossiersName;
+  }
+  // The backup gives way only in the usual rotation.
+  if (!r.fromBackup && r.damaged.empty()) return CheckBackupAtStart(hooks);
+  return kDosOk;
+}
+
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   f.image = std::make_unique<DossierImage>();
   f.recordsAvailable = false;
@@ -163,22 +217,12 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   DossierImage& image = *f.image;
 
   RecoverInterruptedRewrite();
-  // Without a records file to read, the records come back from the backup beside it rather
-  // than starting empty and rotating the empty file over it.
-  const bool fromBackup = !HoldsHeader(kDossiersName) && HoldsHeader(kDossiersBackup);
-  const std::string_view source = fromBackup ? kDossiersBackup : kDossiersName;
-  bool damaged = false;
-  int code = LoadRecordsImage({source, true, true, UnknownOriginMessage()}, image, hooks, &damaged);
+  RecordsReading reading;
+  int code = ReadDossierFiles(image, hooks, reading);
   if (code != kDosOk) return code;
   // A zero-length file is still there and goes to the backup like any other, unless the
   // records come from the backup, which stays.
-  const bool onDisk = !fromBackup && RecordsFileOnDisk();
-
-  // The backup gives way only in the usual rotation.
-  if (!fromBackup && !damaged) {
-    code = CheckBackupAtStart(hooks);
-    if (code != kDosOk) return code;
-  }
+  const bool onDisk = !reading.fromBackup && RecordsFileOnDisk();
   image.SetVersion(kFileVersionText);
 
   const DiskResult written = WriteNewFile(image);
@@ -187,15 +231,18 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
                                              : WriteFailureMessage(written.code));
     return written.code;
   }
-  const std::string_view keptName = damaged ? FreeDamagedName() : std::string_view();
+  const bool damaged = !reading.damaged.empty();
+  const std::string keptName = damaged ? FreeDamagedName() : std::string();
   const DiskResult replaced =
-      damaged ? SetAsideAndReplace(source, keptName) : ReplaceRecordsFile(onDisk);
+      damaged ? SetAsideAndReplace(reading.damaged, keptName) : ReplaceRecordsFile(onDisk);
   if (replaced.code != kDosOk) {
     Show(hooks, FileErrorMessage(replaced.code, replaced.file));
     return replaced.code;
   }
-  if (fromBackup) Show(hooks, RecoveredFromBackupMessage());
-  if (damaged) Show(hooks, DamagedFileMessage(source, keptName));
+  if (reading.fromBackup) Show(hooks, RecoveredFromBackupMessage());
+  if (damaged) {
+    Show(hooks, DamagedFileMessage(reading.damaged, keptName, reading.joinedFromBackup));
+  }
   RebuildLetterIndex(f);
   f.recordsAvailable = true;
   f.recordsModified = false;

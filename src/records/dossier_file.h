@@ -18,6 +18,8 @@ inline constexpr std::string_view kDossiersName = "Dossiers.Lsr";
 inline constexpr std::string_view kDossiersBackup = "Dossiers.Bak";
 inline constexpr std::string_view kDossiersNew = "Dossiers.New";
 inline constexpr std::string_view kDiscardName = "Effacez.moi";
+// The first name a damaged records file is kept under (then Dossiers.Ab1, Dossiers.Ab2...).
+inline constexpr std::string_view kDamagedName = "Dossiers.Abm";
 // Results of opening beside the DOS codes: the file's content is not one this program wrote.
 inline constexpr int kRecordsInternalError = -1;  // count or last name out of range
 inline constexpr int kRecordsUnknownOrigin = -2;  // unknown version text
@@ -70,12 +72,28 @@ struct ImageSource {
 int LoadRecordsImage(const ImageSource& source, DossierImage& image, const RecordHooks& hooks,
                      bool* damaged = nullptr);
 
+// What reading the records files found, before anything is written.
+struct RecordsReading {
+  std::string_view source;  // the file the records were read from
+  bool fromBackup = false;  // Dossiers.Lsr was missing, empty or shorter than its header
+  std::string_view damaged;  // the damaged file, to keep aside; empty when none
+  int joinedFromBackup = 0;  // records of a whole backup joined to those of a damaged file
+};
+
+// Reads the records as opening does, and writes nothing: from Dossiers.Lsr; without one,
+// from the complete Dossiers.New of a rewrite cut off between its renames, else from
+// Dossiers.Bak. A damaged Dossiers.Lsr beside a whole backup gets the backup's records that
+// it lacks (JoinRecords). A non-empty Dossiers.Lsr shorter than its header, with no backup to
+// read, is damaged too (no record). For the usual rotation, checks that the backup can give
+// way. Returns 0, or the failing result (already reported).
+int ReadDossierFiles(DossierImage& image, const RecordHooks& hooks, RecordsReading& reading);
+
 // Loads or creates Dossiers.Lsr, checks it, upgrades the 1.7 layout and rewrites it through
 // the backup rotation. Returns 0 when the records are available, else the failing result
 // (already reported). With Dossiers.Lsr absent or empty beside a Dossiers.Bak, the records
-// are taken back from the backup, which stays. A damaged file (see LoadRecordsImage) gives
-// its whole records to the new Dossiers.Lsr and is kept as it was under a name no rotation
-// removes (Dossiers.Abm); the backup stays. Both are said in a message.
+// are taken back from the backup, which stays. A damaged file (see ReadDossierFiles) gives
+// its whole records to the new Dossiers.Lsr and is kept as it was under a name of its own
+// that no rotation removes (FreeDamagedName); the backup stays. Both are said in a message.
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
 // The program's records: takes the records lock of the folder first; while another program
 // holds it (kRecordsLockHeld) or when it cannot be taken at all (its DOS result), says so and

@@ -100,7 +100,8 @@ RecordMessage RecoveredFromBackupMessage() {
   return {text, kAttentionOkBox};
 }
 
-RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName) {
+RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName,
+                                 int joinedFromBackup) {
   std::string first = "Le fichier ";
   first += fileName;
   first += Utf8ToCp850(" est abîmé :");
@@ -108,6 +109,10 @@ RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view kep
   text += kNewLine;
   text += Centred(Utf8ToCp850("les dossiers entiers sont gardés,"));
   text += kNewLine;
+  if (joinedFromBackup > 0) {
+    text += Centred(std::to_string(joinedFromBackup) + " dossier(s) repris de Dossiers.Bak,");
+    text += kNewLine;
+  }
   std::string last = Utf8ToCp850("l'original est conservé sous ");
   last += keptName;
   last += '.';

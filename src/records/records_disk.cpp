@@ -90,7 +90,7 @@ DiskResult ReplaceRecordsFile(bool recordsOnDisk) {
 }
 
 DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptName) {
-  int code = RenameFile(damaged, keptName);
+  int code = RenameNoReplace(damaged, keptName);
   if (code != kDosOk) {
     EraseFile(kDossiersNew);
     return {code, FileOp::Rename, damaged};
@@ -101,21 +101,21 @@ DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptNam
   return {};
 }
 
-std::string_view FreeDamagedName() {
-  static constexpr std::string_view kNames[] = {
-      "Dossiers.Abm", "Dossiers.Ab1", "Dossiers.Ab2", "Dossiers.Ab3", "Dossiers.Ab4",
-      "Dossiers.Ab5", "Dossiers.Ab6", "Dossiers.Ab7", "Dossiers.Ab8", "Dossiers.Ab9"};
-  for (std::string_view name : kNames) {
-    if (!Exists(name)) return name;
-  }
-  return kNames[std::size(kNames) - 1];
+std::string FreeDamagedName() {
+  // Dossiers.Abm, then a counter: a kept file is never written over.
+  std::string name(kDamagedName);
+  for (int n = 1; Exists(name); ++n) name = "Dossiers.Ab" + std::to_string(n);
+  return name;
+}
+
+bool NewFileComplete() {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveName(kDossiersNew), ec);
+  return !ec && size == kImageSize;
 }
 
 bool RecoverInterruptedRewrite() {
-  if (HoldsHeader(kDossiersName) || !Exists(kDossiersNew)) return false;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(ResolveName(kDossiersNew), ec);
-  if (ec || size != kImageSize) return false;
+  if (HoldsHeader(kDossiersName) || !NewFileComplete()) return false;
   return RenameFile(kDossiersNew, kDossiersName) == kDosOk;
 }
 

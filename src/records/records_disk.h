@@ -46,13 +46,16 @@ DiskResult WriteNewFile(const DossierImage& image);
 DiskResult ReplaceRecordsFile(bool recordsOnDisk);
 
 // Once Dossiers.New is complete: the damaged file (Dossiers.Lsr or Dossiers.Bak) is renamed
-// to keptName, then Dossiers.New becomes Dossiers.Lsr. The backup of a damaged Dossiers.Lsr
+// to keptName, never over a file of that name, then Dossiers.New becomes Dossiers.Lsr. The backup of a damaged Dossiers.Lsr
 // is left as it is.
 DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptName);
 
 // The name a damaged records file is kept under: Dossiers.Abm, or when that is taken the
-// first free of Dossiers.Ab1 to Dossiers.Ab9 (the last when all are taken).
-std::string_view FreeDamagedName();
+// first free of Dossiers.Ab1, Dossiers.Ab2 and on, without end.
+std::string FreeDamagedName();
+
+// True when Dossiers.New holds a whole image.
+bool NewFileComplete();
 
 // After a rewrite cut off between its two renames there is no Dossiers.Lsr (or one shorter
 // than its header) but a complete Dossiers.New: put it in place. True when it did.

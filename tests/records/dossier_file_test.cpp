@@ -183,6 +183,17 @@ TEST(OpenDossierFile, TableOfFiles) {
          EXPECT_TRUE(ReadFile("Dossiers.New") == "kept");
          EXPECT_FALSE(FileExists("Dossiers.Bak"));
        }},
+      // A few bytes and no backup: an empty start, told, with the bytes kept aside.
+      {"ten bytes, no backup",
+       [] { WriteFile("Dossiers.Lsr", "2.6 (00.08"); },
+       0,
+       {DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm")},
+       [](const DossierFile& f) {
+         EXPECT_EQ(f.Count(), 0);
+         EXPECT_EQ(ReadFile("Dossiers.Abm"), "2.6 (00.08");
+         EXPECT_EQ(ReadFile("Dossiers.Lsr").size(), kImageSize);
+         EXPECT_FALSE(FileExists("Dossiers.Bak"));
+       }},
       {"existing file and backup",
        [&] {
          WriteFile("Dossiers.Lsr", three);
@@ -252,7 +263,8 @@ struct DamageCase {
 
 // A file cut short of its layout: the whole records stay, a cut one is dropped, a cut
 // working record is emptied, never read as answers graded 0. The file itself is kept aside
-// under a name of its own; the backup stays as it was.
+// under a name of its own; the backup stays as it was, and its record that the file lacks
+// joins the whole ones.
 TEST(OpenDossierFile, ADamagedFileKeepsItsWholeRecordsAndItsBytes) {
   DossierImage withCase = test::MakeImage(ThreeRecords());
   withCase.SetName(0, test::Name("WORK"));
@@ -266,7 +278,7 @@ TEST(OpenDossierFile, ADamagedFileKeepsItsWholeRecordsAndItsBytes) {
       {"header only", three.substr(0, 20), 0, false},
       {"1.7 cut inside the third record", v17.substr(0, 20 + 2 * 163 + 7), 2, false},
   };
-  const std::string backup = test::ImageBytes(test::MakeImage({{"ANCIEN"}}));
+  const std::string backup = test::ImageBytes(test::MakeImage({{"ZOLA"}}));
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.label);
     test::TempFolder folder;
@@ -276,10 +288,11 @@ TEST(OpenDossierFile, ADamagedFileKeepsItsWholeRecordsAndItsBytes) {
     DossierFile f;
     ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
     EXPECT_EQ(log.messages,
-              std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm")});
-    EXPECT_EQ(f.Count(), c.count);
+              std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm", 1)});
+    EXPECT_EQ(f.Count(), c.count + 1);
     const DossierImage disk = ImageOf(ReadFile("Dossiers.Lsr"));
-    EXPECT_EQ(disk.Count(), c.count);
+    EXPECT_EQ(disk.Count(), c.count + 1);
+    EXPECT_EQ(disk.Name(c.count + 1), test::Name("ZOLA"));
     const DossierImage expected = test::MakeImage(ThreeRecords());
     for (int n = 1; n <= c.count; ++n) {
       EXPECT_EQ(std::memcmp(disk.Record(n), expected.Record(n), kRecordBytes), 0) << n;
@@ -292,7 +305,7 @@ TEST(OpenDossierFile, ADamagedFileKeepsItsWholeRecordsAndItsBytes) {
     test::MessageLog quiet;
     ASSERT_EQ(OpenDossierFile(again, quiet.Hooks()), 0);
     EXPECT_TRUE(quiet.messages.empty());
-    EXPECT_EQ(again.Count(), c.count);
+    EXPECT_EQ(again.Count(), c.count + 1);
     EXPECT_TRUE(ReadFile("Dossiers.Abm") == c.lsr);
   }
 }
@@ -309,6 +322,86 @@ TEST(OpenDossierFile, ASecondDamagedFileIsKeptBesideTheFirst) {
             std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Ab1")});
   EXPECT_EQ(ReadFile("Dossiers.Abm"), "earlier");
   EXPECT_TRUE(ReadFile("Dossiers.Ab1") == three.substr(0, 500));
+}
+
+// Kept files are never written over: after Dossiers.Abm and Dossiers.Ab1 to Dossiers.Ab9 the
+// counter goes on.
+TEST(OpenDossierFile, AKeptDamagedFileIsNeverWrittenOver) {
+  test::TempFolder folder;
+  std::vector<std::string> kept = {"Dossiers.Abm"};
+  for (int n = 1; n <= 9; ++n) kept.push_back("Dossiers.Ab" + std::to_string(n));
+  for (const std::string& name : kept) WriteFile(name, "kept as " + name);
+  const std::string cut = test::ImageBytes(test::MakeImage(ThreeRecords())).substr(0, 500);
+  WriteFile("Dossiers.Lsr", cut);
+  test::MessageLog log;
+  DossierFile f;
+  ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+  EXPECT_EQ(log.messages,
+            std::vector<RecordMessage>{DamagedFileMessage("Dossiers.Lsr", "Dossiers.Ab10")});
+  EXPECT_TRUE(ReadFile("Dossiers.Ab10") == cut);
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(name), "kept as " + name);
+}
+
+struct JoinCase {
+  std::string label;
+  std::vector<test::FixtureRecord> lsr;
+  int cutInside;  // the record the file is cut in
+  std::vector<test::FixtureRecord> bak;
+  std::vector<std::string> names;  // the records after the start, and after a store
+  int joined;
+};
+
+// A cut records file beside a whole backup: the records that only the backup holds join the
+// whole ones of the file, so that the next rotation of the backup loses none of them; a name
+// in both keeps the file's record, the later one.
+TEST(OpenDossierFile, ACutFileBesideAWholeBackupLosesNothingTheBackupHolds) {
+  const std::vector<test::FixtureRecord> five = {
+      {"ARNAUD", 1, {1}}, {"BERNARD", 2, {2}}, {"DUPONT", 3, {3}}, {"LEROY", 4, {4}},
+      {"MARTIN", 5, {5}}};
+  const std::vector<JoinCase> cases = {
+      {"the backup equals the file", five, 3, five,
+       {"ARNAUD", "BERNARD", "DUPONT", "LEROY", "MARTIN"}, 3},
+      {"the file is newer than its backup",
+       {{"ARNAUD", 1, {1}}, {"DUPONT", 9, {9, 9}}, {"GIRARD", 8, {8}}, {"ZOLA", 7, {7}}},
+       4,
+       {{"ARNAUD", 1, {1}}, {"BERNARD", 2, {2}}, {"DUPONT", 3, {3}}},
+       {"ARNAUD", "BERNARD", "DUPONT", "GIRARD"}, 1},
+  };
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    const std::string lsr = test::ImageBytes(test::MakeImage(c.lsr));
+    const std::string cut = lsr.substr(0, 20 + c.cutInside * 163 + 50);
+    const std::string bak = test::ImageBytes(test::MakeImage(c.bak));
+    WriteFile("Dossiers.Lsr", cut);
+    WriteFile("Dossiers.Bak", bak);
+    test::MessageLog log;
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+    EXPECT_EQ(log.messages, std::vector<RecordMessage>{
+                                DamagedFileMessage("Dossiers.Lsr", "Dossiers.Abm", c.joined)});
+    EXPECT_TRUE(ReadFile("Dossiers.Abm") == cut);
+    EXPECT_TRUE(ReadFile("Dossiers.Bak") == bak);
+    // A store rotates the backup away: every name is still in both files.
+    f.recordsModified = true;
+    ASSERT_EQ(FlushDossierFile(f, {}), 0);
+    for (const std::string file : {"Dossiers.Lsr", "Dossiers.Bak"}) {
+      const DossierImage disk = ImageOf(ReadFile(file));
+      std::vector<std::string> names;
+      for (int n = 1; n <= disk.Count(); ++n) {
+        const PatientName name = disk.Name(n);
+        std::string text(name.data(), name.size());
+        names.push_back(text.substr(0, text.find('.')));
+      }
+      EXPECT_EQ(names, c.names) << file;
+    }
+    const DossierImage disk = ImageOf(ReadFile("Dossiers.Lsr"));
+    for (int n = 1; n <= disk.Count(); ++n) {
+      if (disk.Name(n) == test::Name("DUPONT")) {
+        EXPECT_EQ(disk.Stamp(n), c.lsr[1].name == "DUPONT" ? c.lsr[1].stamp : 3);
+      }
+    }
+  }
 }
 
 struct BackupCase {
