@@ -1,6 +1,5 @@
 #include "tool/data_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -9,40 +8,51 @@
 #include "questionnaire/questionnaire.h"
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
+#include "records/records_disk.h"
 
 namespace lisdor::tool {
 
-namespace fs = std::filesystem;
-
-int OpenDossiersOnCopy(DossierFile& f, const RecordHooks& hooks, bool& onDisk) {
-  const fs::path here = fs::current_path();
-  std::error_code ec;
-  onDisk = fs::exists(here / ResolveName(kDossiersName), ec);
-  std::string pattern = (fs::temp_directory_path() / "lisdor-check-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 0;
-  const fs::path copy = pattern;
-  for (std::string_view name : {kDossiersName, kDossiersNew, kDossiersBackup}) {
-    const fs::path from = here / ResolveName(name);
-    if (!fs::exists(from, ec)) continue;
-    fs::copy_file(from, copy / name, ec);
-    fs::permissions(copy / name, fs::status(from, ec).permissions(), ec);
+int ReadDossiersInPlace(DossierFile& f, const RecordHooks& hooks, RecordsReading& reading) {
+  f = DossierFile{};
+  f.image = std::make_unique<DossierImage>();
+  const int result = ReadDossierFiles(*f.image, hooks, reading);
+  if (result == 0) {
+    RebuildLetterIndex(f);
+    f.recordsAvailable = true;
   }
-  fs::current_path(copy, ec);
-  if (ec) {
-    // Never open the records file of the data folder itself.
-    fs::remove_all(copy, ec);
-    return 0;
-  }
-  const int result = OpenDossierFile(f, hooks);
-  fs::current_path(here, ec);
-  fs::remove_all(copy, ec);
   return result;
+}
+
+std::vector<ReadingNote> ReadingNotes(const RecordsReading& r) {
+  const auto quoted = [](std::string_view name) { return "\"" + std::string(name) + "\""; };
+  std::vector<ReadingNote> notes;
+  if (r.fromBackup) {
+    notes.push_back({true, "Le fichier \"Dossiers.Lsr\" manque ou est vide : les dossiers sont "
+                           "lus dans \"Dossiers.Bak\", d'où lisdor les reprendra au démarrage."});
+  } else if (r.source == kDossiersNew) {
+    notes.push_back({false, "Le fichier \"Dossiers.Lsr\" manque : les dossiers sont lus dans "
+                            "\"Dossiers.New\", complet, qui le remplacera au démarrage."});
+  }
+  if (!r.damaged.empty()) {
+    std::string text = "Le fichier " + quoted(r.damaged) +
+                       " est abîmé : ses dossiers entiers sont lus";
+    if (r.joinedFromBackup > 0) {
+      text += ", avec " + std::to_string(r.joinedFromBackup) +
+              " dossier(s) repris de \"Dossiers.Bak\"";
+    }
+    text += ". Rien n'a été modifié ; au démarrage, lisdor le conservera sous " +
+            quoted(FreeDamagedName()) + ".";
+    notes.push_back({true, text});
+  }
+  return notes;
 }
 
 namespace {
 
-int CheckDossiersOnCopy(const RecordHooks& hooks, bool& onDisk) {
-  const int result = OpenDossiersOnCopy(TheDossiers(), hooks, onDisk);
+int CheckDossiersInPlace(const RecordHooks& hooks, DataReport& r) {
+  std::error_code ec;
+  r.dossiersOnDisk = std::filesystem::exists(ResolveName(kDossiersName), ec);
+  const int result = ReadDossiersInPlace(TheDossiers(), hooks, r.dossiersReading);
   FreeDossierFile(TheDossiers());
   return result;
 }
@@ -63,7 +73,7 @@ DataReport LoadDataFiles(bool checkRecords) {
   r.passage = LoadPassageTable(data, missing);
   if (checkRecords) {
     r.recordsChecked = true;
-    r.dossiers = CheckDossiersOnCopy(hooks, r.dossiersOnDisk);
+    r.dossiers = CheckDossiersInPlace(hooks, r);
   }
   r.mmh = OpenMmhFile(TheMmh(), hooks);
   r.mmhCount = r.mmh == 0 ? TheMmh().Count() : 0;

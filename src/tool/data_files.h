@@ -22,8 +22,9 @@ struct DataReport {
   std::vector<std::string> indexLines;  // index lines in error (code page 850)
   PassageLoad passage = PassageLoad::Missing;
   bool recordsChecked = false;
-  int dossiers = 0;  // result of opening the records file (checked on a copy)
+  int dossiers = 0;  // result of reading the records files where they are
   bool dossiersOnDisk = false;
+  RecordsReading dossiersReading;
   int mmh = 0;       // result of opening the materia medica
   int mmhCount = 0;  // the remedies it holds
   std::vector<RecordMessage> recordMessages;
@@ -43,10 +44,18 @@ struct DataReport {
 // table.
 DataReport LoadDataFiles(bool checkRecords);
 
-// Opens the records file of the current folder as start-up does, but on a copy in a
-// temporary folder, since opening rewrites it: nothing of the folder is written. The image
-// stays in f (available when the result is 0 and the copy could be made).
-int OpenDossiersOnCopy(DossierFile& f, const RecordHooks& hooks, bool& onDisk);
+// Reads the records of the current folder as start-up would, where they are: nothing is
+// copied, written or renamed. The image stays in f (available when the result is 0).
+int ReadDossiersInPlace(DossierFile& f, const RecordHooks& hooks, RecordsReading& reading);
+
+// What reading found, in the tool's own words (UTF-8), one a line: where the records were
+// read from when it was not Dossiers.Lsr, a damaged file and what start-up will do with it.
+// fault says whether a line is a fault (for check).
+struct ReadingNote {
+  bool fault = true;
+  std::string text;
+};
+std::vector<ReadingNote> ReadingNotes(const RecordsReading& reading);
 
 // The lines of a message-box text (code page 850): one per line break, centring marks dropped.
 std::vector<std::string> MessageLines(const std::string& boxText);

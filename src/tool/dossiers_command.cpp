@@ -50,16 +50,14 @@ void Print(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// Writes the records of the folder in a format, opened as the program opens them but
-// without writing anything there.
+// Writes the records of the folder in a format, read as the program reads them, where they
+// are, without writing anything there; what the reading found goes to standard error.
 int ShowRecords(std::string (*format)(const DossierImage&)) {
   DossierFile f;
-  bool onDisk = false;
-  const int result = OpenDossiersOnCopy(f, ErrorHooks(), onDisk);
-  if (result != 0 || !f.image || !f.recordsAvailable) {
-    if (result == 0)
-      std::fputs("lisdor-tool dossiers : les dossiers ne peuvent pas être lus.\n", stderr);
-    return 1;
+  RecordsReading reading;
+  if (ReadDossiersInPlace(f, ErrorHooks(), reading) != 0) return 1;
+  for (const ReadingNote& note : ReadingNotes(reading)) {
+    std::fprintf(stderr, "lisdor-tool dossiers : %s\n", note.text.c_str());
   }
   Print(format(*f.image));
   return 0;

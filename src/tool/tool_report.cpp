@@ -49,7 +49,13 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
   for (const RecordMessage& m : r.recordMessages) {
     lines.push_back({true, Joined(MessageLines(m.text), " ")});
   }
-  if (r.recordsChecked && r.dossiers == 0 && !r.dossiersOnDisk) {
+  if (r.recordsChecked && r.dossiers == 0) {
+    for (const ReadingNote& note : ReadingNotes(r.dossiersReading)) {
+      lines.push_back({note.fault, note.text});
+    }
+  }
+  if (r.recordsChecked && r.dossiers == 0 && !r.dossiersOnDisk &&
+      r.dossiersReading.source == kDossiersName) {
     lines.push_back({false,
                      "Le fichier \"Dossiers.Lsr\" est absent : il sera créé vide au "
                      "démarrage."});

@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shipped_data.h"
@@ -299,6 +301,41 @@ TEST(ToolSearch, PrintsTheSymptomsThatHoldTheWordWithTheirPage) {
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.output.find("aucun symptôme ne contient « zzz »"), std::string::npos);
   EXPECT_EQ(RunToolIn(".", "search ' '").status, 2);
+}
+
+// Every entry of a folder with its bytes and last-write time.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot(
+    const std::string& folder) {
+  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> entries;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    entries[e.path().filename().string()] = {test::ReadFile(e.path().string()),
+                                             std::filesystem::last_write_time(e.path())};
+  }
+  return entries;
+}
+
+// The commands that only read the records leave the folder as it was, byte for byte, and
+// copy nothing into the temporary folder, which may be missing or a file.
+TEST(ToolDossiers, ReadingCommandsTouchNoFileAndCopyNothing) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  test::WriteFile("incoming.json", kIncoming);
+  ASSERT_EQ(RunToolIn("a", "dossiers import ../incoming.json").status, 0);
+  ASSERT_EQ(RunToolIn("a", "dossiers import ../incoming.json --replace").status, 0);
+  std::filesystem::create_directory("tmp");
+  test::WriteFile("a file", "");
+  const auto before = Snapshot("a");
+  for (const std::string tmpdir : {"tmp", "missing", "a file"}) {
+    const std::string env = "TMPDIR='" + (dir.path() / tmpdir).string() + "' ";
+    for (const char* command : {"dossiers list", "dossiers export", "dossiers export --csv"}) {
+      const Outcome o = RunToolIn("a", command, true, env);
+      EXPECT_EQ(o.status, 0) << command << " with TMPDIR " << tmpdir;
+      EXPECT_NE(o.output.find("MARTIN"), std::string::npos) << command;
+    }
+    EXPECT_EQ(RunToolIn("a", "check", false, env).status, 1);  // no data files: a fault
+    EXPECT_EQ(Snapshot("a"), before) << tmpdir;
+    EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+  }
 }
 
 }  // namespace

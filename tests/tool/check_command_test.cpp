@@ -3,9 +3,11 @@
 #include <utime.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "analysis/data_folder.h"
+#include "records/dossier_image.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::tool {
@@ -102,6 +104,69 @@ TEST(RunCheck, AZeroDivisorAndAnAnomalyAreFaults) {
   EXPECT_EQ(status, 1);
   EXPECT_NE(out.find("le diviseur du trait 10 est nul."), std::string::npos) << out;
   EXPECT_NE(out.find("Anomalie 1 dans QUEST-fr.Txt"), std::string::npos) << out;
+}
+
+// A records image of one stored record, as its file holds it.
+std::string OneRecordFile() {
+  DossierImage image;
+  InitEmptyImage(image);
+  PatientName name = EmptyPatientName();
+  name.fill('.');
+  name[0] = 'A';
+  image.SetCount(1);
+  image.SetName(1, name);
+  image.SetAnswers(1, CaseProfile());
+  return std::string(reinterpret_cast<const char*>(image.bytes()), kImageSize);
+}
+
+std::map<std::string, std::string> FolderFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    files[e.path().filename().string()] = test::ReadFile(e.path().filename().string());
+  }
+  return files;
+}
+
+// The records are read where they are and what was found is said in one true sentence: a
+// backup read in place of a missing file is not also a file "created empty", a damaged file
+// is a fault (even a few bytes of one), and nothing is said to be kept that was not.
+TEST(RunCheck, RecordsAreReadWhereTheyAreAndWhatWasFoundIsSaidOnce) {
+  struct Case {
+    const char* label;
+    std::string lsr, bak;  // empty for no file
+    std::vector<std::string> said, unsaid;
+  };
+  const std::string one = OneRecordFile();
+  const std::vector<Case> cases = {
+      {"no records file beside a backup", "", one,
+       {"\"Dossiers.Lsr\" manque ou est vide : les dossiers sont lus dans \"Dossiers.Bak\""},
+       {"créé vide", "en ordre"}},
+      {"ten bytes and no backup", "2.6 (00.08", "",
+       {"Le fichier \"Dossiers.Lsr\" est abîmé : ses dossiers entiers sont lus. Rien n'a été "
+        "modifié ; au démarrage, lisdor le conservera sous \"Dossiers.Abm\"."},
+       {"en ordre", "créé vide"}},
+      {"a file cut beside its backup", one.substr(0, 300), one,
+       {"\"Dossiers.Lsr\" est abîmé : ses dossiers entiers sont lus, avec 1 dossier(s) repris "
+        "de \"Dossiers.Bak\"."},
+       {"l'original est conservé", "en ordre"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    test::WriteDataFolder();
+    test::WriteFile("RemedVp6.Dta", "");
+    if (!c.lsr.empty()) test::WriteFile("Dossiers.Lsr", c.lsr);
+    if (!c.bak.empty()) test::WriteFile("Dossiers.Bak", c.bak);
+    const auto before = FolderFiles();
+    int status = -1;
+    const std::string out = Check(status);
+    EXPECT_EQ(status, 1) << out;
+    for (const std::string& text : c.said) EXPECT_NE(out.find(text), std::string::npos) << out;
+    for (const std::string& text : c.unsaid) EXPECT_EQ(out.find(text), std::string::npos) << out;
+    auto after = FolderFiles();
+    after["RemedVp6.Dta"] = "";  // the cache is the one file check may write
+    EXPECT_EQ(after, before);
+  }
 }
 
 TEST(RunCheck, ExtraArgumentsGiveStatusTwo) {
