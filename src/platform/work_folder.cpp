@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/file_names.h"
+#include "platform/printable_text.h"
 
 namespace lisdor {
 namespace {
@@ -35,6 +37,11 @@ bool HoldsQuestionnaire(const std::string& folder) {
   return !FindInFolder(folder, kQuestionnaire).empty();
 }
 
+// A path as messages quote it, its control characters escaped.
+std::string Quoted(const std::string& path) {
+  return "« " + PrintableText(path) + " »";
+}
+
 std::string Reason(int error) {
   return std::strerror(error);
 }
@@ -44,7 +51,7 @@ bool MakeFolders(const std::string& folder, std::string& error) {
   struct stat st;
   if (stat(folder.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return true;
-    error = "« " + folder + " » existe mais n'est pas un dossier";
+    error = Quoted(folder) + " existe mais n'est pas un dossier";
     return false;
   }
   const std::string parent = fs::path(folder).parent_path().string();
@@ -55,7 +62,7 @@ bool MakeFolders(const std::string& folder, std::string& error) {
     return true;
   }
   if (errno == EEXIST && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-  error = "impossible de créer le dossier « " + folder + " » : " + Reason(errno);
+  error = "impossible de créer le dossier " + Quoted(folder) + " : " + Reason(errno);
   return false;
 }
 
@@ -74,12 +81,12 @@ bool CopyInto(const std::string& from, const struct stat& source, const std::str
   const std::string destination = folder + "/" + target;
   const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
-    error = "impossible de lire « " + from + " » : " + Reason(errno);
+    error = "impossible de lire " + Quoted(from) + " : " + Reason(errno);
     return false;
   }
   const int out = mkostemp(temporary.data(), O_CLOEXEC);
   if (out < 0) {
-    error = "impossible d'écrire « " + temporary + " » : " + Reason(errno);
+    error = "impossible d'écrire " + Quoted(temporary) + " : " + Reason(errno);
     close(in);
     return false;
   }
@@ -90,7 +97,7 @@ bool CopyInto(const std::string& from, const struct stat& source, const std::str
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "impossible de lire « " + from + " » : " + Reason(errno);
+      error = "impossible de lire " + Quoted(from) + " : " + Reason(errno);
       ok = false;
       break;
     }
@@ -98,7 +105,7 @@ bool CopyInto(const std::string& from, const struct stat& source, const std::str
       const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w < 0) {
-        error = "impossible d'écrire « " + temporary + " » : " + Reason(errno);
+        error = "impossible d'écrire " + Quoted(temporary) + " : " + Reason(errno);
         ok = false;
         break;
       }
@@ -109,19 +116,19 @@ bool CopyInto(const std::string& from, const struct stat& source, const std::str
   close(in);
   const struct timespec times[2] = {source.st_atim, source.st_mtim};
   if (ok && futimens(out, times) != 0) {
-    error = "impossible de dater « " + temporary + " » : " + Reason(errno);
+    error = "impossible de dater " + Quoted(temporary) + " : " + Reason(errno);
     ok = false;
   }
   if (ok && fsync(out) != 0) {
-    error = "impossible d'écrire « " + temporary + " » : " + Reason(errno);
+    error = "impossible d'écrire " + Quoted(temporary) + " : " + Reason(errno);
     ok = false;
   }
   if (close(out) != 0 && ok) {
-    error = "impossible d'écrire « " + temporary + " » : " + Reason(errno);
+    error = "impossible d'écrire " + Quoted(temporary) + " : " + Reason(errno);
     ok = false;
   }
   if (ok && rename(temporary.c_str(), destination.c_str()) != 0) {
-    error = "impossible de remplacer « " + destination + " » : " + Reason(errno);
+    error = "impossible de remplacer " + Quoted(destination) + " : " + Reason(errno);
     ok = false;
   }
   if (!ok) unlink(temporary.c_str());
@@ -143,6 +150,29 @@ bool Seed(const std::string& installed, const std::string& folder, WorkFolder& w
     w.copied.push_back(target);
   }
   return true;
+}
+
+// The user's folder must be the user's alone: owned by the user, written by nobody else.
+// Empty when it is, else what is wrong with it (UTF-8).
+std::string UnsafeFolderFault(const std::string& folder) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0) return "";  // made just now, or not there: MakeFolders says
+  const std::string quoted = Quoted(folder);
+  if (st.st_uid != geteuid()) {
+    return "le dossier personnel " + quoted + " appartient à un autre utilisateur (uid " +
+           std::to_string(st.st_uid) +
+           ") : il pourrait y lire les dossiers des patients ou les remplacer ; lisdor ne s'en "
+           "sert pas";
+  }
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "le dossier personnel " + quoted + " est modifiable par d'autres utilisateurs (droits " +
+           mode +
+           ") : ils pourraient en retirer les dossiers des patients et en mettre d'autres ; "
+           "lisdor ne s'en sert pas (chmod go-w le rend sûr)";
+  }
+  return "";
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
@@ -196,6 +226,12 @@ WorkFolder ChooseWorkFolder(const WorkFolderPlaces& places) {
     return w;
   }
   w.path = userFolder;
+  // Refused before anything is read or written there.
+  w.error = UnsafeFolderFault(userFolder);
+  if (!w.error.empty()) {
+    w.result = WorkFolderResult::kUnsafeFolder;
+    return w;
+  }
   w.installedData = InstalledDataFolder(places.executable);
   if (!MakeFolders(userFolder, w.error) ||
       (!w.installedData.empty() && !Seed(w.installedData, userFolder, w))) {
@@ -210,7 +246,7 @@ WorkFolder EnterWorkFolder() {
   WorkFolder w = ChooseWorkFolder(ProcessPlaces());
   if (w.result == WorkFolderResult::kUserFolder && chdir(w.path.c_str()) != 0) {
     w.result = WorkFolderResult::kFolderFault;
-    w.error = "impossible d'entrer dans « " + w.path + " » : " + Reason(errno);
+    w.error = "impossible d'entrer dans " + Quoted(w.path) + " : " + Reason(errno);
   }
   return w;
 }

@@ -5,7 +5,8 @@
 // absolute path), created private (0700) at first start and seeded with the data files
 // installed with the program. A data file there is refreshed when the installed one is newer;
 // the records and the remedy cache are never touched. The current folder is never written
-// when another one is chosen.
+// when another one is chosen. A user's folder that another user owns or that others may
+// write is refused, since anyone who can write it can take the records away and plant others.
 
 #include <array>
 #include <string>
@@ -31,6 +32,7 @@ enum class WorkFolderResult {
   kUserFolder,   // the user's own folder, made and seeded as needed
   kNoHome,       // no absolute $XDG_DATA_HOME or home folder to put it in
   kFolderFault,  // the user's folder could not be made or seeded
+  kUnsafeFolder,  // the user's folder belongs to another user or others may write it
 };
 
 struct WorkFolder {
@@ -38,7 +40,7 @@ struct WorkFolder {
   std::string path;                 // the folder to work in
   std::string installedData;        // the installed data folder found, empty when none
   std::vector<std::string> copied;  // the data files seeded or refreshed by this choice
-  std::string error;                // for the two faults: what went wrong, in French (UTF-8)
+  std::string error;                // for the faults: what went wrong, in French (UTF-8)
 
   bool Usable() const {
     return result == WorkFolderResult::kCurrent || result == WorkFolderResult::kUserFolder;

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -301,6 +303,30 @@ TEST(ToolSearch, PrintsTheSymptomsThatHoldTheWordWithTheirPage) {
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.output.find("aucun symptôme ne contient « zzz »"), std::string::npos);
   EXPECT_EQ(RunToolIn(".", "search ' '").status, 2);
+}
+
+// Both programs refuse a user's folder that others may write, with status 1 and a message
+// naming it, and read or write nothing there.
+TEST(UnsafeUserFolder, BothProgramsRefuseItWithStatusOne) {
+  test::TempFolder dir;
+  std::filesystem::create_directories("xdg/lisdor");
+  test::WriteFile("xdg/lisdor/Dossiers.Lsr", "planted");
+  ASSERT_EQ(chmod("xdg/lisdor", 0777), 0);
+  std::filesystem::create_directory("start");
+  const std::string env = "XDG_DATA_HOME='" + (dir.path() / "xdg").string() + "' ";
+  for (const char* program : {"lisdor-tool dossiers list", "lisdor"}) {
+    const Outcome o = test::RunShell("cd start && " + env + LISDOR_BINARY_DIR + "/" + program +
+                                     " 2>&1 </dev/null");
+    EXPECT_EQ(o.status, 1) << program;
+    EXPECT_NE(o.output.find("« " + (dir.path() / "xdg" / "lisdor").string() +
+                            " » est modifiable par d'autres utilisateurs (droits 0777)"),
+              std::string::npos)
+        << program << ": " << o.output;
+  }
+  EXPECT_EQ(test::ReadFile("xdg/lisdor/Dossiers.Lsr"), "planted");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("xdg/lisdor"),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 // Every entry of a folder with its bytes and last-write time.

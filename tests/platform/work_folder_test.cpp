@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -152,6 +154,42 @@ TEST_F(WorkFolderTest, WithoutAPlaceOrAFolderItCanMakeItSaysWhy) {
   EXPECT_NE(w.error.find("n'est pas un dossier"), std::string::npos) << w.error;
   EXPECT_FALSE(w.Usable());
   EXPECT_TRUE(Empty(start()));
+}
+
+// A user's folder that others may write or that another user owns is refused, naming the
+// folder and what is wrong, before anything is read or written there.
+TEST_F(WorkFolderTest, AUserFolderOthersMayWriteOrAnotherUserOwnsIsRefused) {
+  const struct {
+    const char* label;
+    unsigned mode;
+    uid_t owner;  // 0: the user's own
+    const char* fault;
+  } cases[] = {
+      {"written by all", 0777, 0, "est modifiable par d'autres utilisateurs (droits 0777)"},
+      {"written by the group", 0770, 0, "est modifiable par d'autres utilisateurs (droits 0770)"},
+      {"another user's", 0700, 65534, "appartient à un autre utilisateur (uid 65534)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(userFolder());
+    fs::create_directories(userFolder());
+    Write(userFolder() / "Dossiers.Lsr", "planted");
+    ASSERT_EQ(chmod(userFolder().c_str(), c.mode), 0);
+    if (c.owner != 0) {
+      if (geteuid() != 0) GTEST_SKIP() << "giving a folder away needs root";
+      ASSERT_EQ(chown(userFolder().c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+    }
+    const WorkFolder w = ChooseWorkFolder(Places());
+    EXPECT_EQ(w.result, WorkFolderResult::kUnsafeFolder);
+    EXPECT_FALSE(w.Usable());
+    EXPECT_NE(w.error.find("le dossier personnel « " + userFolder().string() + " » " + c.fault),
+              std::string::npos)
+        << w.error;
+    EXPECT_TRUE(w.copied.empty());
+    EXPECT_EQ(test::ReadFile(userFolder() / "Dossiers.Lsr"), "planted");
+    EXPECT_EQ(std::distance(fs::directory_iterator(userFolder()), fs::directory_iterator()), 1);
+    EXPECT_EQ(Mode(userFolder()), static_cast<int>(c.mode));
+  }
 }
 
 TEST_F(WorkFolderTest, WithoutInstalledDataTheFolderIsMadeButNotSeeded) {
