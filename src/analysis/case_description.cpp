@@ -16,6 +16,8 @@ struct DescriptionTexts {
   std::string none = Utf8ToCp850("n'ayant pas de symptôme.");
   std::string many = Utf8ToCp850(" symptômes,");
   std::string single = Utf8ToCp850("   symptôme :");
+  std::string absent = Utf8ToCp850(" notés absents)");
+  std::string oneAbsent = Utf8ToCp850(" noté absent)");
   std::string noSymptom[2] = {
       Utf8ToCp850("  (Si le patient n'a pas de symptôme, ..."),
       Utf8ToCp850("       ... il n'a pas besoin de remède !)"),
@@ -57,6 +59,14 @@ int DescribedCount(const Questionnaire& q, const CaseProfile& answers) {
   return k;
 }
 
+int AbsentCount(const Questionnaire& q, const CaseProfile& answers) {
+  int zeros = 0;
+  for (int s = 1; s <= q.symptomCount && s <= kMaxSymptoms; ++s) {
+    if (answers[s] == 0) ++zeros;
+  }
+  return zeros;
+}
+
 int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, CaseText& text) {
   const DescriptionTexts& t = Texts();
   text.Clear();
@@ -78,6 +88,17 @@ int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, Cas
   } else {
     line2.append("ayant les ").append(count).append(t.many);
     line3 = "   suivants :";
+  }
+  // The zeros count toward the answers the comparison needs, as page 1 says: the sentence
+  // names them too, so that the two agree ("suivants (et 8 notés absents) :").
+  if (const int zeros = AbsentCount(q, answers); k > 0 && zeros > 0) {
+    const std::string absent =
+        "(et " + std::to_string(zeros) + (zeros == 1 ? Texts().oneAbsent : Texts().absent);
+    if (k > kMaxListedSymptoms) {
+      line3.insert(3, absent + " ");
+    } else {
+      line3.insert(line3.size() - 2, " " + absent);
+    }
   }
   text[2] = line2;
   text[3] = line3;

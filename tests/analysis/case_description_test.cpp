@@ -102,10 +102,16 @@ TEST(CaseDescription, ThinCaseWarningLayout) {
       {"K = 3", {{12, 4}, {13, 5}, {14, 6}}, 3, 9, 11},
       {"K = 10", {}, 10, 16, 17},
       // Symptoms 1, 3 and 5 make 2, 4 and 6 answered 0 by the rules: with five zeros that is 11.
-      {"K = 3, 11 after the rules", {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
-                                     {16, 0}}, 3, 9, 0},
-      {"K = 3, 10 after the rules", {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0}},
-       3, 9, 11},
+      {"K = 3, 11 after the rules",
+       {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}},
+       3,
+       9,
+       0},
+      {"K = 3, 10 after the rules",
+       {{1, 5}, {3, 5}, {5, 5}, {12, 0}, {13, 0}, {14, 0}, {15, 0}},
+       3,
+       9,
+       11},
   };
   for (int s = 7; s <= 16; ++s) cases[1].grades.emplace_back(s, 3);
   auto q = test::SmallQuestionnaire(20);
@@ -147,6 +153,32 @@ TEST(CaseDescription, TwelveZerosOnly) {
     if (i != 11 && i != 12) {
       EXPECT_EQ(text[i], " ") << "line " << i;
     }
+  }
+}
+
+// The answers of 0 are named beside the described count, the Part's sentence kept without them.
+TEST(CaseDescription, ZerosAreNamedBesideTheCount) {
+  auto q = test::SmallQuestionnaire(20);
+  struct Case {
+    const char* what;
+    int described;
+    int zeros;
+    const char* line3;
+  } cases[] = {
+      {"one symptom, one zero", 1, 1, "   symptôme (et 1 noté absent) :"},
+      {"a few", 3, 8, "   suivants (et 8 notés absents) :"},
+      {"more than listed", 16, 2,
+       "   (et 2 notés absents) dont les 15 principaux sont les suivants :"},
+      {"no zero", 3, 0, "   suivants :"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CaseProfile p;
+    for (int s = 1; s <= c.described; ++s) p[s] = 5;
+    for (int s = 20; s > 20 - c.zeros; --s) p[s] = 0;
+    CaseText text;
+    EXPECT_EQ(WriteCaseDescription(*q, p, text), c.described);
+    EXPECT_EQ(Line(text, 3), c.line3);
   }
 }
 
