@@ -75,9 +75,13 @@ std::string MatchRemedyJson(int remedy, const RemedyName& nameOf) {
 }
 
 std::string MatchScoreJson(int z, double chance) {
-  char numbers[96];
-  std::snprintf(numbers, sizeof numbers, ", \"z\": %d, \"chance\": %.6g}", z, chance);
-  return numbers;
+  // The grade as the results page words it, without the blanks of its column.
+  std::string grade = Cp850ToUtf8(GradeField(chance));
+  while (!grade.empty() && grade.back() == ' ') grade.pop_back();
+  char chanceText[32];
+  std::snprintf(chanceText, sizeof chanceText, "%.6g", chance);
+  return ", \"z\": " + std::to_string(z) + ", \"grade\": " + JsonString(grade) +
+         ", \"chance\": " + chanceText + "}";
 }
 
 std::string SummaryJson(const CaseSummary& summary, const RemedyName& nameOf) {

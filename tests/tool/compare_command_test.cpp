@@ -152,19 +152,29 @@ TEST(SummaryJson, MatchesHandWrittenLine) {
   EXPECT_EQ(SummaryJson(summary, nameOf),
             "{\"described\": 12, \"matches\": ["
             "{\"remedy\": 7, \"name\": \"Ign\\\\a \\\"amara\\\" \xC3\xA9t\xC3\xA9\", \"z\": 46, "
+            "\"grade\": \"Remarquable\", "
             "\"chance\": 0.0001}, "
-            "{\"remedy\": 398, \"name\": \"Zincum\", \"z\": 37, \"chance\": 0.001155}, "
-            "{\"remedy\": 1, \"name\": \"A \\\"B\\\"\", \"z\": 30, \"chance\": 99.9999}, "
-            "{\"remedy\": 2, \"name\": \"A \\\"B\\\"\", \"z\": 29, \"chance\": 100}, "
-            "{\"remedy\": 3, \"name\": \"A \\\"B\\\"\", \"z\": 28, \"chance\": 0.000999999}, "
-            "{\"remedy\": 4, \"name\": \"A \\\"B\\\"\", \"z\": 27, \"chance\": 9.99999e-05}, "
-            "{\"remedy\": 5, \"name\": \"A \\\"B\\\"\", \"z\": 26, \"chance\": 12.3457}, "
-            "{\"remedy\": 6, \"name\": \"A \\\"B\\\"\", \"z\": 25, \"chance\": 1.23456e+06}, "
-            "{\"remedy\": 8, \"name\": \"A \\\"B\\\"\", \"z\": 1, \"chance\": 46.02}, "
-            "{\"remedy\": 9, \"name\": \"A \\\"B\\\"\", \"z\": 0, \"chance\": 50}]}");
+            "{\"remedy\": 398, \"name\": \"Zincum\", \"z\": 37, \"grade\": \"Tr\xC3\xA8s forte\", "
+            "\"chance\": 0.001155}, "
+            "{\"remedy\": 1, \"name\": \"A \\\"B\\\"\", \"z\": 30, \"grade\": \"Tr\xC3\xA8s "
+            "faible\", \"chance\": 99.9999}, "
+            "{\"remedy\": 2, \"name\": \"A \\\"B\\\"\", \"z\": 29, \"grade\": \"Tr\xC3\xA8s "
+            "faible\", \"chance\": 100}, "
+            "{\"remedy\": 3, \"name\": \"A \\\"B\\\"\", \"z\": 28, \"grade\": \"Remarquable\", "
+            "\"chance\": 0.000999999}, "
+            "{\"remedy\": 4, \"name\": \"A \\\"B\\\"\", \"z\": 27, \"grade\": \"Remarquable\", "
+            "\"chance\": 9.99999e-05}, "
+            "{\"remedy\": 5, \"name\": \"A \\\"B\\\"\", \"z\": 26, \"grade\": \"Faible\", "
+            "\"chance\": 12.3457}, "
+            "{\"remedy\": 6, \"name\": \"A \\\"B\\\"\", \"z\": 25, \"grade\": \"Tr\xC3\xA8s "
+            "faible\", \"chance\": 1.23456e+06}, "
+            "{\"remedy\": 8, \"name\": \"A \\\"B\\\"\", \"z\": 1, \"grade\": \"Tr\xC3\xA8s "
+            "faible\", \"chance\": 46.02}, "
+            "{\"remedy\": 9, \"name\": \"A \\\"B\\\"\", \"z\": 0, \"grade\": \"Tr\xC3\xA8s "
+            "faible\", \"chance\": 50}]}");
 }
 
-// Every entry of the chance table as the JSON prints it, written out by hand.
+// Every entry of the chance table as the JSON prints it, with its grade, written out by hand.
 TEST(SummaryJson, PrintsEachChanceOfTheTableWithSixDigits) {
   const char* const printed[kNormalSteps] = {
       "50",     "46.02",   "42.07",   "38.21",   "34.46",   "30.85",   "27.43",  "24.2",
@@ -173,10 +183,20 @@ TEST(SummaryJson, PrintsEachChanceOfTheTableWithSixDigits) {
       "0.82",   "0.62",    "0.47",    "0.35",    "0.26",    "0.19",    "0.135",  "0.096",
       "0.069",  "0.048",   "0.034",   "0.024",   "0.0159",  "0.01155", "0.0072", "0.0052",
       "0.0032", "0.00262", "0.00204", "0.00146", "0.00088", "0.0003",  "0.0001"};
+  // The grade of each entry: the first score whose chance falls below each bound.
+  const auto grade = [](int z) {
+    return z < 9    ? "Très faible"
+           : z < 13 ? "Faible"
+           : z < 24 ? "Possible"
+           : z < 31 ? "Très possible"
+           : z < 38 ? "Forte"
+           : z < 44 ? "Très forte"
+                    : "Remarquable";
+  };
   const ChanceTable chance = MakeChanceTable();
   for (int z = 0; z < kNormalSteps; ++z) {
-    EXPECT_EQ(MatchScoreJson(z, chance[z]),
-              ", \"z\": " + std::to_string(z) + ", \"chance\": " + printed[z] + "}");
+    EXPECT_EQ(MatchScoreJson(z, chance[z]), ", \"z\": " + std::to_string(z) + ", \"grade\": \"" +
+                                                grade(z) + "\", \"chance\": " + printed[z] + "}");
   }
 }
 
