@@ -84,6 +84,19 @@ DataReport LoadDataFiles(bool checkRecords) {
   return r;
 }
 
+bool LoadQuestionnaireAlone(std::string& fault) {
+  std::string missing;
+  const auto anomaly = LoadQuestionnaire(
+      TheQuestionnaire(), [&](std::string_view name) { missing += " " + std::string(name); },
+      [](std::string_view) {});
+  if (anomaly) {
+    fault = "le questionnaire est défectueux (voir lisdor-tool check)";
+  } else if (!missing.empty()) {
+    fault = "fichier absent :" + missing;
+  }
+  return !anomaly && missing.empty();
+}
+
 std::vector<std::string> MessageLines(const std::string& boxText) {
   std::vector<std::string> lines(1);
   for (char c : boxText) {

@@ -44,6 +44,10 @@ struct DataReport {
 // table.
 DataReport LoadDataFiles(bool checkRecords);
 
+// Loads the questionnaire with its index alone, for the commands that only need its words.
+// False, with the French reason in fault, when a file is missing or faulty.
+bool LoadQuestionnaireAlone(std::string& fault);
+
 // Reads the records of the current folder as start-up would, where they are: nothing is
 // copied, written or renamed. The image stays in f (available when the result is 0).
 int ReadDossiersInPlace(DossierFile& f, const RecordHooks& hooks, RecordsReading& reading);

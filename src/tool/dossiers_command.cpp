@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/cp850.h"
+#include "questionnaire/questionnaire.h"
 #include "records/dossier_file.h"
 #include "records/record_import.h"
 #include "records/records_lock.h"
@@ -172,7 +173,11 @@ int RunDossiers(const Args& args) {
     if (args.size() > 2) return BadArguments("un seul format à la fois : --json ou --csv");
     if (args.size() == 2) {
       if (args[1] == "--csv") {
-        format = RecordsCsv;
+        // The symptoms' words when the questionnaire can be read; the grades in any case.
+        format = [](const DossierImage& image) {
+          std::string fault;
+          return RecordsCsv(image, LoadQuestionnaireAlone(fault) ? &TheQuestionnaire() : nullptr);
+        };
       } else if (args[1] != "--json") {
         return BadArguments("argument inconnu « " + args[1] + " »");
       }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/dos_time.h"
+#include "questionnaire/symptom_text.h"
 #include "records/record_ops.h"
 #include "tool/json.h"
 
@@ -210,9 +211,15 @@ std::string RecordsJson(const DossierImage& image) {
   return out + (image.Count() > 0 ? "\n]}\n" : "]}\n");
 }
 
-std::string RecordsCsv(const DossierImage& image) {
+std::string RecordsCsv(const DossierImage& image, const Questionnaire* q) {
   std::string out = "name,stamp";
   for (int s = 1; s <= kMaxSymptoms; ++s) out += "," + std::to_string(s);
+  // The symptoms' words under their numbers, for a reader of the table.
+  out += "\nnom,date";
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    out += ",";
+    if (q != nullptr && s <= q->symptomCount) out += CsvField(Cp850ToUtf8(SymptomWording(*q, s)));
+  }
   out += "\n";
   for (int n = 1; n <= image.Count(); ++n) {
     out += CsvField(PatientNameText(image.Name(n))) + "," + IsoStamp(image.Stamp(n));

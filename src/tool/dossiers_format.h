@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "questionnaire/questionnaire.h"
 #include "records/dossier_image.h"
 #include "records/record_import.h"
 
@@ -23,9 +24,10 @@ std::string RecordsList(const DossierImage& image);
 // "stamp" as ISO 8601 local time, "answers" from symptom number to grade (answered ones).
 std::string RecordsJson(const DossierImage& image);
 
-// A header line "name,stamp,1,...,278", then one row per record, a grade per symptom column
-// (empty when not answered).
-std::string RecordsCsv(const DossierImage& image);
+// A header line "name,stamp,1,...,278", a second one "nom,date," then each symptom's wording
+// (empty beyond the questionnaire's symptoms, or all empty without a questionnaire), then one
+// row per record, a grade per symptom column (empty when not answered).
+std::string RecordsCsv(const DossierImage& image, const Questionnaire* q);
 
 // Reads the JSON export. A record may leave out "stamp" (it then gets now). On a fault
 // returns false with the French reason, naming the record by its place and line.

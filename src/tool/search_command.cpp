@@ -4,10 +4,9 @@
 #include <string>
 
 #include "platform/cp850.h"
-#include "questionnaire/load_report.h"
-#include "questionnaire/quest_loader.h"
 #include "questionnaire/questionnaire.h"
 #include "questionnaire/word_search.h"
+#include "tool/data_files.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::tool {
@@ -20,14 +19,9 @@ int RunSearch(const Args& args) {
                stderr);
     return 2;
   }
-  std::string missing;
-  const auto anomaly = LoadQuestionnaire(
-      TheQuestionnaire(), [&](std::string_view name) { missing += " " + std::string(name); },
-      [](std::string_view) {});
-  if (!missing.empty() || anomaly) {
-    std::fprintf(stderr, "lisdor-tool search : %s\n",
-                 anomaly ? "le questionnaire est défectueux (voir lisdor-tool check)"
-                         : ("fichier absent :" + missing).c_str());
+  std::string fault;
+  if (!LoadQuestionnaireAlone(fault)) {
+    std::fprintf(stderr, "lisdor-tool search : %s\n", fault.c_str());
     return 1;
   }
   const WordSearch search(TheQuestionnaire());

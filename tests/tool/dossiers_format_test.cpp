@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/dos_time.h"
+#include "questionnaire/quest_fixture.h"
+#include "questionnaire/quest_loader.h"
 #include "support/date_time.h"
 
 namespace lisdor::tool {
@@ -54,8 +56,10 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
             "\"answers\": {\"1\": 7, \"12\": 0, \"278\": 9}},\n"
             "{\"name\": \"MARTIN_2\", \"stamp\": \"1991-12-31T23:59:58\", \"answers\": {}}\n"
             "]}\n");
-  const std::string csv = RecordsCsv(image);
+  const std::string csv = RecordsCsv(image, nullptr);
   EXPECT_EQ(csv.substr(0, csv.find('\n')).substr(0, 20), "name,stamp,1,2,3,4,5");
+  // Without a questionnaire the second header line has no words.
+  EXPECT_NE(csv.find("\nnom,date" + std::string(278, ',') + "\n"), std::string::npos);
   EXPECT_EQ(csv.find("EN COURS"), std::string::npos);
   const std::string row1 =
       "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" + std::string(265, ',') + ",9";
@@ -155,6 +159,22 @@ TEST(RecordsText, TheTwentyNinthOfFebruaryIsADateInLeapYearsOnly) {
         << stamp << " -> " << error;
     EXPECT_EQ(records[0].stamp, Stamp(year, 2, 29, 8, 30, 0)) << stamp;
   }
+}
+
+TEST(RecordsText, TheSecondHeaderLineOfTheCsvGivesTheSymptomsWords) {
+  Questionnaire q;
+  std::vector<std::string> lines = test::FixtureLines();
+  for (std::string& line : lines) {
+    if (line == test::SymptomLine("Symptome 1"))
+      line = test::SymptomLine("Frileux, manque de chaleur");
+  }
+  ASSERT_EQ(BuildQuestionnaire(q, lines), std::nullopt);
+  const std::string csv = RecordsCsv(TwoRecords(), &q);
+  const size_t second = csv.find('\n') + 1;
+  const std::string line = csv.substr(second, csv.find('\n', second) - second);
+  // A wording holding a comma is quoted; past the questionnaire's 48 symptoms, empty cells.
+  EXPECT_EQ(line.substr(0, 59), "nom,date,\"Frileux, manque de chaleur\",Symptome 2,Symptome 3");
+  EXPECT_EQ(line.substr(line.size() - 241), "Symptome 48" + std::string(230, ','));
 }
 
 }  // namespace
