@@ -38,19 +38,6 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
   return lines;
 }
 
-std::string ChapterTitle(const Questionnaire& q, int item) {
-  const ChapterItem& it = q.items[item];
-  std::string line = q.lines[q.pages[it.page].firstLine + it.row - 1].text;
-  if (const size_t arrow = line.find('>', 1); arrow != std::string::npos) line.resize(arrow);
-  while (!line.empty() && (line.back() == '.' || line.back() == ' ')) line.pop_back();
-  size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return "";
-  if (start + 1 < line.size() && (line[start] == 'C' || line[start] == 'M') &&
-      line[start + 1] == ' ')
-    start += 2;
-  return line.substr(start);
-}
-
 std::vector<std::string> RemedyPictureLines(const Questionnaire& q, const CaseProfile& grades,
                                             std::string_view description, int width) {
   const auto w = static_cast<size_t>(std::max(width, 1));
@@ -65,7 +52,7 @@ std::vector<std::string> RemedyPictureLines(const Questionnaire& q, const CasePr
           continue;
         }
         if (!titled) {
-          lines.push_back(ChapterTitle(q, chapter).substr(0, w));
+          lines.push_back(ItemTitle(q, chapter).substr(0, w));
           titled = true;
         }
         std::string line =

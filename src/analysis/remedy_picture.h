@@ -23,8 +23,4 @@ std::vector<std::string> RemedyPictureLines(const Questionnaire& q, const CasePr
 // than width is cut).
 std::vector<std::string> WrapWords(std::string_view text, int width);
 
-// The title of main chapter item (1..4) as its line writes it, without the marker, the dot
-// leaders and the page it opens: "Psychisme : humeur, comportement".
-std::string ChapterTitle(const Questionnaire& q, int item);
-
 }  // namespace lisdor

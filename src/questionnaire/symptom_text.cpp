@@ -16,4 +16,18 @@ std::string SymptomWording(const Questionnaire& q, int s) {
   return line.substr(start);
 }
 
+std::string ItemTitle(const Questionnaire& q, int item) {
+  const ChapterItem& it = q.items[item];
+  std::string line = q.lines[q.pages[it.page].firstLine + it.row - 1].text;
+  if (const size_t arrow = line.find('>', 1); arrow != std::string::npos) line.resize(arrow);
+  while (!line.empty() && (line.back() == '.' || line.back() == ' ')) line.pop_back();
+  size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  if (start + 1 < line.size() && (line[start] == 'C' || line[start] == 'M') &&
+      line[start + 1] == ' ') {
+    start += 2;
+  }
+  return line.substr(start);
+}
+
 }  // namespace lisdor

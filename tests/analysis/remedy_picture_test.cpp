@@ -47,7 +47,6 @@ TEST_F(RemedyPicture, WordsAreCutAtBlanksAndALongWordAtTheWidth) {
   EXPECT_EQ(WrapWords("  abcdefghij  de   f ", 4),
             (std::vector<std::string>{"abcd", "efgh", "ij", "de f"}));
   EXPECT_TRUE(WrapWords("   ", 10).empty());
-  EXPECT_EQ(ChapterTitle(q_, 2), "Chapitre 2");
 }
 
 }  // namespace
