@@ -1,5 +1,6 @@
 #include "records/record_list.h"
 
+#include "platform/cp850.h"
 #include "records/record_ops.h"
 
 namespace lisdor {
@@ -58,6 +59,17 @@ void ListDeleteCurrent(RecordsState& f) {
   if (f.listCurrent > count) f.listCurrent = I16(count);
   if (f.listCurrent < 1) f.listCurrent = 1;
   if (f.listTop > f.listCurrent) f.listTop = f.listCurrent;
+}
+
+std::string DeleteQuestionText(const RecordsState& f, int n) {
+  const PatientName name = f.image->Name(n);
+  std::string shown(name.begin(), name.end());
+  while (!shown.empty() && (shown.back() == '.' || shown.back() == ' ')) shown.pop_back();
+  std::string date;
+  for (char c : FormatRecordDate(f.image->Stamp(n))) {
+    if (c != ' ' || (!date.empty() && date.back() != ' ')) date += c;
+  }
+  return Utf8ToCp850("\x03Supprimer le dossier ") + shown + " du " + date + " ?";
 }
 
 std::string ListRowText(const RecordsState& f, int n) {

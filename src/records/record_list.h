@@ -24,6 +24,11 @@ void ListJumpToLetter(RecordsState& f, char letter);
 // Deletes the highlighted record and keeps the position within the list.
 void ListDeleteCurrent(RecordsState& f);
 
+// The question asked before record n is deleted, centred, CP850 for a message box:
+// "Supprimer le dossier NOM du DATE ?", the name without its filler, the date as the list
+// shows it without its padding blanks.
+std::string DeleteQuestionText(const RecordsState& f, int n);
+
 // Row text of record n: name, blank, date, " ." cut to 36 characters.
 std::string ListRowText(const RecordsState& f, int n);
 

@@ -49,5 +49,7 @@ inline constexpr uint16_t hcMateriaMedica = 4012;
 inline constexpr uint16_t hcNameEmpty = 4101;
 inline constexpr uint16_t hcNameTyped = 4102;
 inline constexpr uint16_t hcConfirm = 4103;
+// A yes/no question whose "Oui" loses data: Enter answers "Non".
+inline constexpr uint16_t hcConfirmNo = 4104;
 
 }  // namespace lisdor

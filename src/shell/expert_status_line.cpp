@@ -54,7 +54,7 @@ std::vector<TStatusDef> ExpertStatusDefs() {
        {quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbShiftDel, cmDeleteRecord),
         Hidden(kbEnter, cmOK), Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp),
         Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
-      {4101, 4103, {Item("Esc NON ", kbEsc, cmCancel), Hidden(kbEnter, cmOK)}},
+      {4101, 4104, {Item("Esc NON ", kbEsc, cmCancel), Hidden(kbEnter, cmOK)}},
   };
 }
 
@@ -106,6 +106,9 @@ std::string ExpertHint(uint16_t context) {
       break;
     case 4103:
       text = " ◄┘ OUI";
+      break;
+    case 4104:
+      text = " ◄┘ NON";
       break;
     default:
       break;

@@ -5,6 +5,8 @@
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
+#include "shell/message_box.h"
+#include "shell/question_context.h"
 #include "tv/draw_buffer.h"
 
 namespace lisdor {
@@ -97,8 +99,9 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
     } else if (command == cmPageUp) {
       ListPageUp(f, Rows());
     } else if (command == cmDeleteRecord && kind_.canDelete) {
-      ListDeleteCurrent(f);
-      App().SetHelpCtx(f.Count() == 0 ? hcRecordsEmpty : kind_.fullContext);
+      ClearEvent(event);
+      DeleteCurrentAfterAsking(f);
+      return;
     } else {
       return;
     }
@@ -118,6 +121,22 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
   }
 }
 
+void TRecordListWindow::DeleteCurrentAfterAsking(RecordsState& f) {
+  uint16_t answer;
+  {
+    QuestionContext question(hcConfirmNo);
+    answer = MessageBox(DeleteQuestionText(f, f.listCurrent), {},
+                        mfConfirmation | mfYesButton | mfNoButton | mfDefaultNo);
+  }
+  if (answer == cmYes) {
+    ListDeleteCurrent(f);
+    App().SetHelpCtx(f.Count() == 0 ? hcRecordsEmpty : kind_.fullContext);
+    // Written at once, as every other change of the records.
+    FlushDossierFile(f, TheRecordHooks());
+  }
+  if (view) view->DrawView();
+}
+
 uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile& answers) {
   const RecordListKind kind = window->Kind();
   RecordsState& f = *kind.records;
@@ -129,7 +148,6 @@ uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile
   do command = window->Execute();
   while (!IsEnding(command));
   if (command == cmOK) ChosenRecord(f, name, answers);
-  if (kind.canDelete) FlushDossierFile(f, TheRecordHooks());  // the deletions made
   App().SetHelpCtx(saved);
   delete window;
   return command == cmCancel ? 0 : command;

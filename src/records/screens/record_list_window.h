@@ -18,7 +18,7 @@ namespace lisdor {
 struct RecordListKind {
   RecordsState* records;
   uint16_t fullContext;  // help context of a list with records
-  bool canDelete;        // Shift-Del removes the highlighted record, written at the end
+  bool canDelete;        // Shift-Del removes the highlighted record once confirmed
 };
 
 class TRecordListView : public TView {
@@ -51,6 +51,9 @@ class TRecordListWindow : public TScreenWindow {
 
  private:
   void HandleFullList(TEvent& event);
+  // Asks "Supprimer le dossier ... ?" (Enter answers "Non"); on "Oui" deletes the highlighted
+  // record and writes the records file at once.
+  void DeleteCurrentAfterAsking(RecordsState& f);
   // The rows the list view shows.
   int Rows() const { return view ? view->size.y : kListRows; }
   RecordListKind kind_;
@@ -58,7 +61,6 @@ class TRecordListWindow : public TScreenWindow {
 
 // Runs a list from its first record until the user chooses, cancels, begins again or quits:
 // 0 for cmCancel, else the command; on cmOK name and answers are the highlighted record's.
-// A list that can delete writes the records file before the help context is put back.
 // Deletes the window.
 uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile& answers);
 

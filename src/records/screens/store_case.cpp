@@ -9,30 +9,14 @@
 #include "shell/commands.h"
 #include "shell/expert_app.h"
 #include "shell/expert_desktop.h"
-#include "shell/expert_status_line.h"
 #include "shell/message_box.h"
+#include "shell/question_context.h"
 #include "shell/screen_window.h"
 #include "tv/group.h"
 
 namespace lisdor {
 
 namespace {
-
-// Sets a help context for one question and puts the previous one back afterwards.
-class QuestionContext {
- public:
-  explicit QuestionContext(uint16_t context) : saved_(App().HelpCtx()) {
-    App().SetHelpCtx(context);
-    App().SetTitle(context);
-    if (App().StatusLine()) App().StatusLine()->Update(context);
-  }
-  ~QuestionContext() { App().SetHelpCtx(saved_); }
-  QuestionContext(const QuestionContext&) = delete;
-  QuestionContext& operator=(const QuestionContext&) = delete;
-
- private:
-  uint16_t saved_;
-};
 
 std::optional<PatientName> AskRecordName() {
   QuestionContext question(hcNameEmpty);

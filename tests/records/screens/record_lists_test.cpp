@@ -148,29 +148,69 @@ TEST_F(RecordListScreen, LettersJumpAndOtherKeysRing) {
   EXPECT_EQ(ui.Beeps(), 1);
 }
 
-TEST_F(RecordListScreen, DeletingTheOnlyRecordEmptiesTheListAndTheFile) {
+int RecordsOnDisk() {
+  DossierFile again;
+  EXPECT_EQ(OpenDossierFile(again, {}), 0);
+  const int count = again.Count();
+  FreeDossierFile(again);
+  return count;
+}
+
+TEST_F(RecordListScreen, ShiftDelAsksFirstAndNonOrEscKeepTheRecord) {
+  test::OpenDossiers({"ARNAUD", "DUPONT"});
+  test::UiHarness ui;
+  ui.Keys({kbDown, kbShiftDel})
+      .Check([&] {
+        EXPECT_TRUE(ui.ScreenHas("Supprimer le dossier DUPONT du 5/03/91 9:07 ?"));
+        EXPECT_TRUE(ui.ScreenHas("Confirmer"));
+        EXPECT_EQ(ui.Trimmed(24), " Esc NON  │  ◄┘ NON");
+        EXPECT_EQ(TheDossiers().Count(), 2);  // nothing changed while asking
+      })
+      .Keys({kbEnter})  // the default answer is "Non"
+      .Check([&] {
+        EXPECT_FALSE(ui.ScreenHas("Supprimer le dossier"));
+        EXPECT_EQ(ListRow(ui, 1), Row("DUPONT"));
+        EXPECT_TRUE(Highlighted(ui, 1));
+        EXPECT_EQ(TheDossiers().Count(), 2);
+        EXPECT_FALSE(TheDossiers().recordsModified);
+      })
+      .Keys({kbShiftDel, kbEsc})
+      .Check([&] { EXPECT_EQ(TheDossiers().Count(), 2); })
+      .Keys({kbShiftDel})
+      .Type("n")
+      .Check([&] { EXPECT_EQ(TheDossiers().Count(), 2); })
+      .Keys({kbEsc});
+  uint16_t result = 99;
+  ui.Run([&] { result = ChooseDossier(name_, answers_); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ui.Beeps(), 0);
+  EXPECT_EQ(RecordsOnDisk(), 2);
+}
+
+TEST_F(RecordListScreen, DeletingTheOnlyRecordOnOuiWritesTheFileAtOnce) {
   test::OpenDossiers({"DUPONT"});
   test::UiHarness ui;
   ui.Keys({kbShiftDel})
+      .Type("o")
       .Check([&] {
         EXPECT_EQ(ListRow(ui, 0), std::string(36, ' '));
         EXPECT_EQ(ListRow(ui, 1), "       --- Aucun dossier. ---       ");
         EXPECT_EQ(ui.app().HelpCtx(), hcRecordsEmpty);
+        // On disk before the list is closed.
+        EXPECT_FALSE(TheDossiers().recordsModified);
+        EXPECT_EQ(RecordsOnDisk(), 0);
       })
       .Keys({kbEnter, kbEsc});
   uint16_t result = 99;
   ui.Run([&] { result = ChooseDossier(name_, answers_); });
   EXPECT_EQ(result, 0);
-  EXPECT_FALSE(TheDossiers().recordsModified);
-  DossierFile again;
-  ASSERT_EQ(OpenDossierFile(again, {}), 0);
-  EXPECT_EQ(again.Count(), 0);
+  EXPECT_EQ(RecordsOnDisk(), 0);
 }
 
 TEST_F(RecordListScreen, DeletingTheLastRecordHighlightsTheNewLast) {
   test::OpenDossiers({"ARNAUD", "DUPONT", "MARTIN"});
   test::UiHarness ui;
-  ui.Keys({kbDown, kbDown, kbShiftDel}).Check([&] {
+  ui.Keys({kbDown, kbDown, kbShiftDel}).Type("o").Check([&] {
     EXPECT_EQ(ListRow(ui, 1), Row("DUPONT"));
     EXPECT_EQ(ListRow(ui, 2), std::string(36, ' '));
     EXPECT_TRUE(Highlighted(ui, 1));
@@ -180,9 +220,7 @@ TEST_F(RecordListScreen, DeletingTheLastRecordHighlightsTheNewLast) {
   ui.Run([&] { result = ChooseDossier(name_, answers_); });
   EXPECT_EQ(result, cmOK);
   EXPECT_EQ(test::NameText(name_), "DUPONT..............");
-  DossierFile again;
-  ASSERT_EQ(OpenDossierFile(again, {}), 0);
-  EXPECT_EQ(again.Count(), 2);
+  EXPECT_EQ(RecordsOnDisk(), 2);
 }
 
 TEST_F(RecordListScreen, LeadingFullStopIsReturnedAsDash) {
