@@ -34,32 +34,47 @@ constexpr std::string_view kEmptyLine = "\n";
 
 }  // namespace
 
-std::string PrintLine(std::string_view text) {
+std::string PrintLine(std::string_view text, PrintAccents accents) {
   std::string out = "    ";
   out.reserve(text.size() + 5);
-  for (char c : text) out += PlainLetter(c);
+  for (char c : text) out += accents == PrintAccents::kKept ? c : PlainLetter(c);
   out += '\n';
   return out;
 }
 
-std::string PrintoutBody(const CaseText& text, std::string_view heading) {
-  std::string out = PrintLine(heading);
+std::string PrintoutBody(const CaseText& text, std::string_view heading, PrintAccents accents) {
+  const auto line = [accents](std::string_view s) { return PrintLine(s, accents); };
+  std::string out = line(heading);
   out += kEmptyLine;
-  out += PrintLine(Utf8ToCp850("-=-=-=- Résumé du cas -=-=-=-"));
-  for (int i = 1; i <= 20; ++i) out += PrintLine(text[i]);
-  out += kEmptyLine;
-  out += kEmptyLine;
-  out += PrintLine(Utf8ToCp850("-=-=- Remèdes probables -=-=-"));
-  out += kEmptyLine;
-  for (int i = 23; i <= kCaseTextLines; ++i) out += PrintLine(text[i]);
-  out += PrintLine("-=-=-=-=-=-=-=-=-=-=-=-=-=-=-");
-  out += kEmptyLine;
-  out += PrintLine(Utf8ToCp850("Remède prescrit : ................."));
+  out += line(Utf8ToCp850("-=-=-=- Résumé du cas -=-=-=-"));
+  for (int i = 1; i <= 20; ++i) out += line(text[i]);
   out += kEmptyLine;
   out += kEmptyLine;
-  out += PrintLine(Utf8ToCp850("Le patient a été revu le : .../... /200..   "));
+  out += line(Utf8ToCp850("-=-=- Remèdes probables -=-=-"));
   out += kEmptyLine;
-  out += PrintLine(Utf8ToCp850("    Il a réagi au remède : Oui [ ], Non [ ]"));
+  for (int i = 23; i <= kCaseTextLines; ++i) out += line(text[i]);
+  out += line("-=-=-=-=-=-=-=-=-=-=-=-=-=-=-");
+  out += kEmptyLine;
+  out += line(Utf8ToCp850("Remède prescrit : ................."));
+  out += kEmptyLine;
+  out += kEmptyLine;
+  // A date of this century: day, month, then the year after "20".
+  out += line(Utf8ToCp850("Le patient a été revu le : .../... /20..   "));
+  out += kEmptyLine;
+  out += line(Utf8ToCp850("    Il a réagi au remède : Oui [ ], Non [ ]"));
+  out += '\f';
+  return out;
+}
+
+std::string DifferentialPrintout(const DifferentialRows& rows, std::string_view title,
+                                 std::string_view heading, PrintAccents accents) {
+  const auto line = [accents](std::string_view s) { return PrintLine(s, accents); };
+  std::string out = line(heading);
+  out += kEmptyLine;
+  out += line("-=-=-=- " + std::string(title) + " -=-=-=-");
+  out += kEmptyLine;
+  out += line(rows.heading);
+  for (const DifferentialRow& row : rows.rows) out += line(row.text);
   out += '\f';
   return out;
 }

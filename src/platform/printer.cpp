@@ -31,9 +31,9 @@ void IgnoreBrokenPipes() {
   (void)once;
 }
 
-// An unnamed temporary file for the spooler's error output: a file, not a pipe, so that a
+// An unnamed temporary file for an output of the spooler: a file, not a pipe, so that a
 // spooler writing much there never blocks while the program waits for it.
-int OpenErrorFile() {
+int OpenCaptureFile() {
   const char* dir = std::getenv("TMPDIR");
   std::string path = std::string(dir && *dir ? dir : "/tmp") + "/lisdor-lp-XXXXXX";
   const int fd = mkostemp(path.data(), O_CLOEXEC);
@@ -41,7 +41,50 @@ int OpenErrorFile() {
   return fd;
 }
 
+// Directs the spooler's stream to the capture file, or to /dev/null without one.
+void AddCapture(posix_spawn_file_actions_t& actions, int captureFd, int stream) {
+  if (captureFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, captureFd, stream);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
+  }
+}
+
+// The first line written to a capture file (without its line end), and the file closed.
+std::string TakeFirstLine(int& fd) {
+  if (fd < 0) return {};
+  std::string text;
+  char buf[512];
+  ssize_t n;
+  // The first line is enough; it is read from the start of the file.
+  off_t at = 0;
+  while (text.find('\n') == std::string::npos && text.size() < 4096 &&
+         (n = pread(fd, buf, sizeof buf, at)) > 0) {
+    text.append(buf, static_cast<size_t>(n));
+    at += n;
+  }
+  close(fd);
+  fd = -1;
+  text = text.substr(0, text.find('\n'));
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
+}
+
+void CloseCapture(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
 }  // namespace
+
+std::string JobNameOf(const std::string& outputLine) {
+  constexpr std::string_view kLead = "request id is ";
+  const size_t at = outputLine.find(kLead);
+  if (at == std::string::npos) return {};
+  const size_t from = at + kLead.size();
+  const size_t to = outputLine.find(' ', from);
+  return outputLine.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
 
 Printer::~Printer() {
   if (fd_ >= 0 || pid_ > 0) Close();
@@ -56,13 +99,10 @@ int Printer::Open() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  errFd_ = OpenErrorFile();
-  if (errFd_ >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, errFd_, STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  }
+  outFd_ = OpenCaptureFile();
+  AddCapture(actions, outFd_, STDOUT_FILENO);
+  errFd_ = OpenCaptureFile();
+  AddCapture(actions, errFd_, STDERR_FILENO);
 
   char name[] = "lp";
   char* argv[] = {name, nullptr};
@@ -72,8 +112,8 @@ int Printer::Open() {
   close(fds[0]);
   if (rc != 0) {
     close(fds[1]);
-    if (errFd_ >= 0) close(errFd_);
-    errFd_ = -1;
+    CloseCapture(outFd_);
+    CloseCapture(errFd_);
     return kPrinterFailed;
   }
   fd_ = fds[1];
@@ -116,27 +156,9 @@ int Printer::Close() {
     const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!ok && result == kDosOk) result = kPrinterFailed;
   }
-  ReadErrorLine();
+  errorLine_ = TakeFirstLine(errFd_);
+  jobName_ = JobNameOf(TakeFirstLine(outFd_));
   return result;
-}
-
-void Printer::ReadErrorLine() {
-  if (errFd_ < 0) return;
-  std::string text;
-  char buf[512];
-  ssize_t n;
-  // The first line is enough; it is read from the start of the file.
-  off_t at = 0;
-  while (text.find('\n') == std::string::npos && text.size() < 4096 &&
-         (n = pread(errFd_, buf, sizeof buf, at)) > 0) {
-    text.append(buf, static_cast<size_t>(n));
-    at += n;
-  }
-  close(errFd_);
-  errFd_ = -1;
-  text = text.substr(0, text.find('\n'));
-  if (!text.empty() && text.back() == '\r') text.pop_back();
-  errorLine_ = text;
 }
 
 }  // namespace lisdor

@@ -28,16 +28,23 @@ class Printer {
   // After Close: the first line the spooler wrote on its error output (UTF-8, without its
   // line end), empty when it wrote none.
   const std::string& ErrorLine() const { return errorLine_; }
+  // After Close: the job's name as the spooler gave it on its output ("request id is
+  // NAME (...)"), empty when it gave none.
+  const std::string& JobName() const { return jobName_; }
 
  private:
-  void ReadErrorLine();
-
   int fd_ = -1;
   int pid_ = -1;
   int errFd_ = -1;  // the spooler's error output, an unnamed temporary file
+  int outFd_ = -1;  // its standard output, the same
   bool started_ = false;
   std::string errorLine_;
+  std::string jobName_;
 };
+
+// The job's name in the first line of the spooler's output ("request id is NAME (1 file(s))"
+// gives NAME), or empty.
+std::string JobNameOf(const std::string& outputLine);
 
 // The result of a write to a spooler that has stopped reading.
 inline constexpr int kDosBrokenPipe = 161;

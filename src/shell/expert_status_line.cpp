@@ -47,7 +47,12 @@ std::vector<TStatusDef> ExpertStatusDefs() {
         Item("Ctrl-P Imprimer │", kbCtrlPrtSc, cmPrint),
         Item("D Différentiel", CharKey('D'), cmDifferential),
         Hidden(CharKey('d'), cmDifferential)}},
-      {2221, 2221, caseSteps},
+      {2221,
+       2221,
+       {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
+        Item("Ctrl-P Imprimer", kbCtrlPrtSc, cmPrint), Hidden(kbEnter, cmOK),
+        Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown),
+        Hidden(kbPgUp, cmPageUp)}},
       {3001, 3001, caseSteps},
       {4001,
        4012,
@@ -81,7 +86,7 @@ std::string ExpertHint(uint16_t context) {
       text = "A..Z Index │ ↑↓ Choisir │ ? Résultat";
       break;
     case 2221:
-      text = "↑↓ Choisir │ ◄┘ Aller au symptôme";
+      text = "↑↓ Choisir │ ◄┘ Au symptôme";
       break;
     case 2208:
       text = "Calcul en cours : comparaisons patient/remèdes";

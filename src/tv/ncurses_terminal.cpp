@@ -2,7 +2,6 @@
 #include "tv/ncurses_terminal.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -20,6 +19,7 @@
 
 #include "platform/cp850.h"
 #include "platform/fatal_error.h"
+#include "platform/locale_text.h"
 #include "tv/key_decoder.h"
 #include "tv/keys.h"
 
@@ -187,8 +187,7 @@ struct NcursesTerminal::State {
 
 NcursesTerminal::NcursesTerminal() : s_(std::make_unique<State>()) {
   std::setlocale(LC_ALL, "");
-  const char* codeset = nl_langinfo(CODESET);
-  s_->utf8 = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  s_->utf8 = Utf8Locale();
   s_->decoder = KeyDecoder(s_->utf8);
   set_escdelay(25);
   initscr();

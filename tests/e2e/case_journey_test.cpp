@@ -50,11 +50,12 @@ class CaseJourney : public ::testing::Test {
     chmod("bin/lp", 0755);
   }
 
-  // lisdor in a new session; its process id lands in lisdor.pid.
-  std::unique_ptr<test::TmuxSession> Start() {
+  // lisdor in a new session, in a locale; its process id lands in lisdor.pid.
+  std::unique_ptr<test::TmuxSession> Start(const std::string& locale = "C.UTF-8") {
     const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
     const std::string command = "PATH=\"" + (dir_.path() / "bin").string() +
-                                ":$PATH\" sh -c 'echo $$ > lisdor.pid; exec " + lisdor +
+                                ":$PATH\" LC_ALL=" + locale +
+                                " sh -c 'echo $$ > lisdor.pid; exec " + lisdor +
                                 "'; echo EXIT=$?; sleep 60";
     return std::make_unique<test::TmuxSession>(dir_.path().string(), command);
   }
@@ -90,10 +91,14 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
     tmux->SendKeys("Enter");
     ASSERT_TRUE(tmux->WaitFor("-=- Remèdes probables -=-"));
     tmux->SendKeys("C-p");
+    ASSERT_TRUE(tmux->WaitFor("L'impression est envoyée à « lp »"));
+    tmux->SendKeys("Enter");
     const std::string text = WaitForFile(printed_);
-    EXPECT_NE(text.find("-=-=-=- Resume du cas -=-=-=-"), std::string::npos) << text;
-    EXPECT_NE(text.find("-=-=- Remedes probables -=-=-"), std::string::npos) << text;
-    EXPECT_NE(text.find("ayant les 3 symptomes,"), std::string::npos) << text;
+    // In the UTF-8 locale of the terminal the accents are printed as they are.
+    EXPECT_NE(text.find("-=-=-=- Résumé du cas -=-=-=-"), std::string::npos) << text;
+    EXPECT_NE(text.find("-=-=- Remèdes probables -=-=-"), std::string::npos) << text;
+    EXPECT_NE(text.find("ayant les 3 symptômes,"), std::string::npos) << text;
+    EXPECT_NE(text.find("Le patient a été revu le : .../... /20..   "), std::string::npos);
     EXPECT_TRUE(ScreenHas(*tmux, "-=- Remèdes probables -=-"));  // the screen stays
     tmux->SendKeys("Escape");
     usleep(300000);
@@ -243,9 +248,11 @@ TEST_F(CaseJourney, ThePrintingNoticeShowsWhileTheSpoolerRuns) {
   tmux->SendKeys("C-p");
   ASSERT_TRUE(tmux->WaitFor("Impression en cours"));
   EXPECT_FALSE(WaitForFile(printed_).empty());
-  // Once the spooler has ended the keys of the screen come back.
-  ASSERT_TRUE(tmux->WaitFor("Ctrl-P Imprimer"));
+  // Once the spooler has ended the keys of the screen come back, with the notice.
+  ASSERT_TRUE(tmux->WaitFor("L'impression est envoyée à « lp »"));
+  EXPECT_TRUE(ScreenHas(*tmux, "Ctrl-P Imprimer"));
   EXPECT_FALSE(ScreenHas(*tmux, "Impression en cours"));
+  tmux->SendKeys("Enter");
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
   tmux->SendKeys("Escape");

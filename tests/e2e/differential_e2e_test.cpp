@@ -70,7 +70,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   ASSERT_TRUE(tmux.WaitFor("-=- Remèdes probables -=-"));
   ASSERT_TRUE(tmux.WaitFor("D Différentiel"));
   tmux.SendKeys("D");
-  ASSERT_TRUE(tmux.WaitFor("Aller au symptôme"));
+  ASSERT_TRUE(tmux.WaitFor("Au symptôme"));
   ASSERT_TRUE(tmux.WaitFor(" Différentiel "));
 
   // Down the pages to the symptoms to examine; the first row that can be chosen from the
@@ -112,7 +112,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitFor("-=- Remèdes probables -=-"));
   tmux.SendKeys("d");
-  ASSERT_TRUE(tmux.WaitFor("Aller au symptôme"));
+  ASSERT_TRUE(tmux.WaitFor("Au symptôme"));
 
   // Now among the answered symptoms, with the patient's 7.
   int found = -1;

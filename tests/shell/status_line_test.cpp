@@ -34,7 +34,7 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
        " Alt-X Quitter │ F1 Début │ Esc Retour │ Ctrl-P Imprimer │ D Différentiel"},
       {hcPrinting, " Impression en cours"},
       {hcDifferential,
-       " Alt-X Quitter │ F1 Début │ Esc Retour │ ↑↓ Choisir │ ◄┘ Aller au symptôme"},
+       " Alt-X Quitter│F1 Début│Esc Retour│Ctrl-P Imprimer│↑↓ Choisir│◄┘ Au symptôme"},
       {hcComputing, " Calcul en cours : comparaisons patient/remèdes"},
       {hcRecordChoice, " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
       // Too long for 80 columns with blanks around its separators: they go, the keys stay.

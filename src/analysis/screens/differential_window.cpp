@@ -4,6 +4,7 @@
 #include "analysis/explain.h"
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
+#include "analysis/screens/print_screen.h"
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
@@ -83,6 +84,9 @@ void TDifferentialWindow::LevelCommand(uint16_t command) {
     case cmPageUp:
       list->position = PageUp(rows_, list->position, kListRows);
       break;
+    case cmPrint:
+      PrintDifferential(rows_, title);
+      return;
     default:
       return;
   }

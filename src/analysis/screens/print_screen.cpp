@@ -6,6 +6,7 @@
 #include "analysis/print_text.h"
 #include "platform/cp850.h"
 #include "platform/fatal_error.h"
+#include "platform/locale_text.h"
 #include "platform/printer.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -35,10 +36,16 @@ void ShowHelpContext(uint16_t context) {
   App().Present();
 }
 
-// Waits for the spooler; when it failed, puts the screen's help context back and says so.
-void FinishSpooler(Printer& printer, uint16_t saved) {
+// Waits for the spooler and puts the screen's help context back; says whether the print was
+// sent or why it failed. sent is false when the opening line could not be written.
+void FinishSpooler(Printer& printer, uint16_t saved, bool sent) {
   const bool ok = printer.Close() == 0;
   ShowHelpContext(saved);
+  if (ok && sent) {
+    MessageBox(PrintSentText(printer.JobName()), {Utf8ToCp850(printer.JobName())},
+               mfInformation | mfOKButton);
+    return;
+  }
   if (ok) return;
   std::string line = Utf8ToCp850(printer.ErrorLine());
   for (char& c : line) {
@@ -62,20 +69,43 @@ std::string PrintFailureText(bool started, const std::string& errorLine) {
   return Utf8ToCp850("\x03L'impression a échoué ; « lp » dit :\r\x03%s");
 }
 
-void PrintCase() {
+std::string PrintSentText(const std::string& jobName) {
+  if (jobName.empty()) return Utf8ToCp850("\x03L'impression est envoyée à « lp ».");
+  return Utf8ToCp850("\x03L'impression est envoyée à « lp »\r\x03(tâche %s).");
+}
+
+namespace {
+
+PrintAccents AccentsForLocale() {
+  return Utf8Locale() ? PrintAccents::kKept : PrintAccents::kPlain;
+}
+
+// Prints body (made by the caller once the spooler is open) after the opening line.
+template <typename MakeBody>
+void PrintDocument(const MakeBody& makeBody) {
   const uint16_t saved = App().HelpCtx();
   ShowHelpContext(hcPrinterWait);
   Printer printer;
   if (printer.Open() != 0 || printer.Write(kPrintOpening) != 0) {
-    FinishSpooler(printer, saved);
+    FinishSpooler(printer, saved, false);
     return;
   }
   // The printing notice stays up until the spooler has ended.
   ShowHelpContext(hcPrinting);
-  const int written = printer.Write(PrintoutBody(TheCaseText(), Heading()));
+  const int written = printer.Write(makeBody());
   // A spooler that stopped reading has failed: it says why on its error output.
   if (written != 0 && written != kDosBrokenPipe) FatalIoError(written, kPrinterName);
-  FinishSpooler(printer, saved);
+  FinishSpooler(printer, saved, written == 0);
+}
+
+}  // namespace
+
+void PrintCase() {
+  PrintDocument([] { return PrintoutBody(TheCaseText(), Heading(), AccentsForLocale()); });
+}
+
+void PrintDifferential(const DifferentialRows& rows, std::string_view title) {
+  PrintDocument([&] { return DifferentialPrintout(rows, title, Heading(), AccentsForLocale()); });
 }
 
 }  // namespace lisdor

@@ -1,7 +1,11 @@
 #pragma once
-// Printing the case from the probable-remedies screen.
+// Printing from the result screens: the case from the probable remedies, the differential
+// from its window.
 
 #include <string>
+#include <string_view>
+
+#include "analysis/differential_rows.h"
 
 namespace lisdor {
 
@@ -9,8 +13,17 @@ namespace lisdor {
 // the printer, with the printing notice on the status line while the spooler runs. When the
 // spooler cannot be started or fails, one message box says so with the first line of its
 // error output, and nothing else changes; another write error ends the program with the
-// input/output error report. The help context is restored at the end.
+// input/output error report. The help context is restored at the end. A print sent whole
+// is told in a short notice, with the spooler's job name when it gave one. The accents are
+// printed as they are in a UTF-8 locale, made plain otherwise.
 void PrintCase();
+
+// Prints the differential (title CP850, as the window shows it) the same way.
+void PrintDifferential(const DifferentialRows& rows, std::string_view title);
+
+// The notice of a print sent to the spooler, with its job name (UTF-8, may be empty). CP850,
+// for MessageBox, whose one parameter is the job name.
+std::string PrintSentText(const std::string& jobName);
 
 // The message for a spooler that could not be started (started false) or that failed, with
 // the first line of its error output (UTF-8, may be empty). CP850, for MessageBox, whose

@@ -61,7 +61,7 @@ TEST_F(AnalysisScreens, DOnTheRemediesOpensTheDifferentialAndEnterChoosesASympto
         EXPECT_EQ(ui.Cols(kFirstRow, kTextColumn, static_cast<int>(wording.size())), wording);
         EXPECT_TRUE(Highlighted(ui, kFirstRow));
         EXPECT_EQ(ui.Trimmed(24),
-                  " Alt-X Quitter │ F1 Début │ Esc Retour │ ↑↓ Choisir │ ◄┘ Aller au symptôme");
+                  " Alt-X Quitter│F1 Début│Esc Retour│Ctrl-P Imprimer│↑↓ Choisir│◄┘ Au symptôme");
       })
       .Keys({kbDown})
       .Check([&] {

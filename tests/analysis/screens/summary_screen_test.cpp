@@ -154,6 +154,12 @@ TEST_F(AnalysisScreens, CtrlPrtScPrintsTheCaseAndTheScreenStays) {
       .Check([&] { before = ui.Rows(1, 23); })
       .Keys({kbCtrlPrtSc})
       .Check([&] {
+        // A short notice says the print was sent; the screen below stays as it was.
+        EXPECT_TRUE(ui.ScreenHas("Information"));
+        EXPECT_TRUE(ui.ScreenHas("L'impression est envoyée à « lp »."));
+      })
+      .Keys({kbEnter})
+      .Check([&] {
         EXPECT_EQ(ui.Rows(1, 23), before);
         EXPECT_EQ(ui.app().HelpCtx(), hcPrintPrompt);
       })
