@@ -118,5 +118,26 @@ TEST(Printer, KeepsTheFirstLineOfTheSpoolersErrorOutput) {
   EXPECT_EQ(p.ErrorLine(), "lp : pas d'imprimante");
 }
 
+TEST(Printer, GivesTheJobNameTheSpoolerPrints) {
+  test::TempFolder folder;
+  WriteStandIn(folder, "cat > /dev/null\necho 'request id is Bureau-42 (1 file(s))'\n");
+  PathOverride path((folder.path() / "bin").string() + ":/usr/bin:/bin");
+  Printer p;
+  ASSERT_EQ(p.Open(), 0);
+  EXPECT_EQ(p.Write("x\n"), 0);
+  EXPECT_EQ(p.Close(), 0);
+  EXPECT_EQ(p.JobName(), "Bureau-42");
+}
+
+TEST(Printer, JobNameOfTheSpoolersFirstLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"request id is Bureau-42 (1 file(s))", "Bureau-42"},
+      {"request id is lp-7", "lp-7"},
+      {"", ""},
+      {"something else", ""},
+  };
+  for (const auto& [line, job] : cases) EXPECT_EQ(JobNameOf(line), job) << line;
+}
+
 }  // namespace
 }  // namespace lisdor
