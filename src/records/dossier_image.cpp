@@ -78,13 +78,13 @@ void PackAnswers(const CaseProfile& answers, uint8_t* packed) {
 }
 
 CaseProfile UnpackAnswers(const uint8_t* packed) {
-  // The two answers of each packed byte, a nibble of 15 read as not answered.
+  // The two answers of each packed byte, a nibble above 9 read as not answered.
   static constexpr auto kPairs = [] {
     std::array<std::array<uint8_t, 2>, 256> t{};
     for (int b = 0; b < 256; ++b) {
       const int high = b >> 4, low = b & 0x0F;
-      t[b][0] = static_cast<uint8_t>(high == 15 ? kNotAnswered : high);
-      t[b][1] = static_cast<uint8_t>(low == 15 ? kNotAnswered : low);
+      t[b][0] = static_cast<uint8_t>(high > kHighestGrade ? kNotAnswered : high);
+      t[b][1] = static_cast<uint8_t>(low > kHighestGrade ? kNotAnswered : low);
     }
     return t;
   }();
@@ -93,6 +93,22 @@ CaseProfile UnpackAnswers(const uint8_t* packed) {
     std::memcpy(&answers.bytes[2 * k], kPairs[packed[k]].data(), 2);
   }
   return answers;
+}
+
+std::vector<DamagedAnswer> DamagedAnswers(const DossierImage& image) {
+  std::vector<DamagedAnswer> found;
+  for (int n = 1; n <= std::clamp<int>(image.Count(), 0, kMaxRecords); ++n) {
+    const uint8_t* packed = image.Record(n) + kAnswersOffset;
+    for (size_t k = 0; k < kPackedAnswerBytes; ++k) {
+      const int nibbles[2] = {packed[k] >> 4, packed[k] & 0x0F};
+      for (int i = 0; i < 2; ++i) {
+        if (nibbles[i] > kHighestGrade && nibbles[i] != kUnansweredNibble) {
+          found.push_back({n, static_cast<int>(2 * k) + i + 1, nibbles[i]});
+        }
+      }
+    }
+  }
+  return found;
 }
 
 bool InNameCharSet(char c) {

@@ -71,8 +71,22 @@ class DossierImage {
 // Two answers per byte, the odd-numbered one in the high nibble; each stored as its low 4
 // bits, so an unanswered symptom (255) becomes 15.
 void PackAnswers(const CaseProfile& answers, uint8_t* packed);
-// Each nibble as a byte, every 15 made 255.
+// Each nibble as a byte, every 15 made 255. A nibble of 10 to 14, which no grade packs to, is
+// damage and is read as not answered too, by the program, the exports and the checks alike.
 CaseProfile UnpackAnswers(const uint8_t* packed);
+
+inline constexpr int kHighestGrade = 9;
+inline constexpr int kUnansweredNibble = 15;
+
+// A stored answer packed as 10 to 14: the record (1..count), the symptom and the nibble.
+struct DamagedAnswer {
+  int record;
+  int symptom;
+  int nibble;
+  bool operator==(const DamagedAnswer&) const = default;
+};
+// Every damaged answer of the stored records, in record and symptom order.
+std::vector<DamagedAnswer> DamagedAnswers(const DossierImage& image);
 
 // The characters a last stored name may start with: blank # $ - 0-9 A-Z _ a-z.
 bool InNameCharSet(char c);

@@ -4,11 +4,13 @@
 #include <system_error>
 
 #include "platform/file_names.h"
+#include "platform/printable_text.h"
 #include "questionnaire/quest_loader.h"
 #include "questionnaire/questionnaire.h"
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
 #include "records/records_disk.h"
+#include "tool/dossiers_format.h"
 
 namespace lisdor::tool {
 
@@ -47,12 +49,24 @@ std::vector<ReadingNote> ReadingNotes(const RecordsReading& r) {
   return notes;
 }
 
+std::vector<std::string> AnswerDamageNotes(const DossierImage& image) {
+  std::vector<std::string> notes;
+  for (const DamagedAnswer& d : DamagedAnswers(image)) {
+    notes.push_back("Le dossier « " + PrintableText(PatientNameText(image.Name(d.record))) +
+                    " » : la réponse au symptôme " + std::to_string(d.symptom) +
+                    " est abîmée (valeur " + std::to_string(d.nibble) +
+                    ") ; elle est lue comme sans réponse.");
+  }
+  return notes;
+}
+
 namespace {
 
 int CheckDossiersInPlace(const RecordHooks& hooks, DataReport& r) {
   std::error_code ec;
   r.dossiersOnDisk = std::filesystem::exists(ResolveName(kDossiersName), ec);
   const int result = ReadDossiersInPlace(TheDossiers(), hooks, r.dossiersReading);
+  if (result == 0) r.damagedAnswers = AnswerDamageNotes(*TheDossiers().image);
   FreeDossierFile(TheDossiers());
   return result;
 }

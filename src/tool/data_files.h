@@ -25,6 +25,7 @@ struct DataReport {
   int dossiers = 0;  // result of reading the records files where they are
   bool dossiersOnDisk = false;
   RecordsReading dossiersReading;
+  std::vector<std::string> damagedAnswers;  // AnswerDamageNotes of the records read
   int mmh = 0;       // result of opening the materia medica
   int mmhCount = 0;  // the remedies it holds
   std::vector<RecordMessage> recordMessages;
@@ -60,6 +61,10 @@ struct ReadingNote {
   std::string text;
 };
 std::vector<ReadingNote> ReadingNotes(const RecordsReading& reading);
+
+// One line (UTF-8) for each damaged answer of the stored records (DamagedAnswers), naming the
+// record and the symptom, and saying that it is read as not answered.
+std::vector<std::string> AnswerDamageNotes(const DossierImage& image);
 
 // The lines of a message-box text (code page 850): one per line break, centring marks dropped.
 std::vector<std::string> MessageLines(const std::string& boxText);

@@ -60,6 +60,9 @@ int ShowRecords(std::string (*format)(const DossierImage&)) {
   for (const ReadingNote& note : ReadingNotes(reading)) {
     std::fprintf(stderr, "lisdor-tool dossiers : %s\n", note.text.c_str());
   }
+  for (const std::string& note : AnswerDamageNotes(*f.image)) {
+    std::fprintf(stderr, "lisdor-tool dossiers : %s\n", note.c_str());
+  }
   Print(format(*f.image));
   return 0;
 }

@@ -14,8 +14,20 @@ namespace lisdor::tool {
 
 namespace {
 
+// True for a date and time that the calendar and the clock hold (years of the DOS stamp).
+bool IsValidDateTime(const DateTime& t) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  const int monthDays =
+      t.month == 2 && leap ? 29 : t.month >= 1 && t.month <= 12 ? kDays[t.month - 1] : 0;
+  return t.year >= 1980 && t.year <= 2107 && t.day >= 1 && t.day <= monthDays && t.hour >= 0 &&
+         t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+// The stamp as "AAAA-MM-JJThh:mm:ss", or empty when its fields make no date (damage).
 std::string IsoStamp(int32_t stamp) {
   const DateTime t = UnpackDosStamp(static_cast<uint32_t>(stamp));
+  if (!IsValidDateTime(t)) return "";
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
@@ -56,15 +68,9 @@ bool ParseIsoStamp(const std::string& text, int32_t& stamp) {
                   &second, &tail) != 6) {
     return false;
   }
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int monthDays = month == 2 && leap ? 29 : month >= 1 && month <= 12 ? kDays[month - 1] : 0;
-  if (year < 1980 || year > 2107 || day < 1 || day > monthDays || hour > 23 || minute > 59 ||
-      second > 59) {
-    return false;
-  }
   const DateTime t{
       .year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second};
+  if (!IsValidDateTime(t)) return false;
   stamp = static_cast<int32_t>(PackDosStamp(t));
   return true;
 }
@@ -196,8 +202,10 @@ std::string RecordsJson(const DossierImage& image) {
   std::string out = "{\"records\": [";
   for (int n = 1; n <= image.Count(); ++n) {
     out += n == 1 ? "\n" : ",\n";
-    out += "{\"name\": " + JsonString(PatientNameText(image.Name(n))) + ", \"stamp\": \"" +
-           IsoStamp(image.Stamp(n)) + "\", \"answers\": {";
+    // A stamp that makes no date is left out: the import stamps such a record with its own time.
+    const std::string stamp = IsoStamp(image.Stamp(n));
+    out += "{\"name\": " + JsonString(PatientNameText(image.Name(n))) +
+           (stamp.empty() ? "" : ", \"stamp\": \"" + stamp + "\"") + ", \"answers\": {";
     const CaseProfile answers = image.Answers(n);
     bool first = true;
     for (int s = 1; s <= kMaxSymptoms; ++s) {

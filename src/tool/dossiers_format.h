@@ -21,7 +21,8 @@ std::string PatientNameText(const PatientName& name);
 std::string RecordsList(const DossierImage& image);
 
 // {"records": [...]}, one record a line: "name" as typed (UTF-8, without the '.' filler),
-// "stamp" as ISO 8601 local time, "answers" from symptom number to grade (answered ones).
+// "stamp" as ISO 8601 local time (left out when its fields make no date), "answers" from
+// symptom number to grade (answered ones; a damaged answer is not answered).
 std::string RecordsJson(const DossierImage& image);
 
 // A header line "name,stamp,1,...,278", a second one "nom,date," then each symptom's wording

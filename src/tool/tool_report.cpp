@@ -53,6 +53,7 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
     for (const ReadingNote& note : ReadingNotes(r.dossiersReading)) {
       lines.push_back({note.fault, note.text});
     }
+    for (const std::string& note : r.damagedAnswers) lines.push_back({true, note});
   }
   if (r.recordsChecked && r.dossiers == 0 && !r.dossiersOnDisk &&
       r.dossiersReading.source == kDossiersName) {

@@ -34,6 +34,25 @@ TEST(DossierImage, LayoutOfHeaderAndRecords) {
   EXPECT_EQ(image.Stamp(0), -5);
 }
 
+// No grade packs to 10..14: such a nibble is damage, read as not answered and listed with
+// its record and symptom; 15 is an answer left out, no damage.
+TEST(DossierImage, ANibbleOfTenToFourteenIsDamageReadAsNotAnswered) {
+  DossierImage image = test::MakeImage({{"ARNAUD", 0, {1}}, {"DUPONT", 0, {2, 3}}});
+  uint8_t* first = image.Record(1) + kAnswersOffset;
+  uint8_t* second = image.Record(2) + kAnswersOffset;
+  first[2] = 0xA9;   // symptoms 5 and 6: 10, then 9
+  second[0] = 0x2E;  // symptoms 1 and 2: 2, then 14
+  second[138] = 0xCF;  // symptoms 277 and 278: 12, then not answered
+  const CaseProfile one = image.Answers(1), two = image.Answers(2);
+  EXPECT_EQ(one[5], kNotAnswered);
+  EXPECT_EQ(one[6], 9);
+  EXPECT_EQ(two[1], 2);
+  EXPECT_EQ(two[2], kNotAnswered);
+  EXPECT_EQ(two[277], kNotAnswered);
+  EXPECT_EQ(DamagedAnswers(image),
+            (std::vector<DamagedAnswer>{{1, 5, 10}, {2, 2, 14}, {2, 277, 12}}));
+}
+
 TEST(DossierImage, AnswersTwoPerByteUnansweredAsFifteen) {
   CaseProfile answers;
   answers[1] = 3;

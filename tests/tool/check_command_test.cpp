@@ -137,7 +137,13 @@ TEST(RunCheck, RecordsAreReadWhereTheyAreAndWhatWasFoundIsSaidOnce) {
     std::vector<std::string> said, unsaid;
   };
   const std::string one = OneRecordFile();
+  std::string damagedAnswer = one;
+  damagedAnswer[20 + 163 + 24 + 1] = '\xC9';  // symptoms 3 and 4: 12, then 9
   const std::vector<Case> cases = {
+      {"an answer packed as 12", damagedAnswer, "",
+       {"Le dossier « A » : la réponse au symptôme 3 est abîmée (valeur 12) ; elle est lue "
+        "comme sans réponse."},
+       {"symptôme 4", "en ordre"}},
       {"no records file beside a backup", "", one,
        {"\"Dossiers.Lsr\" manque ou est vide : les dossiers sont lus dans \"Dossiers.Bak\""},
        {"créé vide", "en ordre"}},

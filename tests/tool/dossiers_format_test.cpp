@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "questionnaire/quest_fixture.h"
 #include "questionnaire/quest_loader.h"
 #include "support/date_time.h"
+#include "tool/json.h"
 
 namespace lisdor::tool {
 namespace {
@@ -145,6 +148,53 @@ TEST(RecordsText, ANameIsTakenAsTheNameFieldWouldTakeIt) {
   // them; an odd second is kept to the even one below, as the stamp holds seconds by twos.
   EXPECT_EQ(records[0].name, Name("dupont J-2 #$_"));
   EXPECT_EQ(records[0].stamp, Stamp(2026, 12, 31, 10, 0, 0));
+}
+
+// Whatever answer nibbles and stamp bytes a loadable file holds, its export imports again as
+// the same records: a nibble of 10 to 14 is damage read as not answered, a stamp that makes no
+// date is left out. The names are the name field's, as every program writes them.
+TEST(RecordsText, AnExportOfAnyLoadableFileIsAcceptedByImport) {
+  std::mt19937 random(20261231);
+  const std::string first = "#$-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+  const std::string later = first + " ";
+  for (int round = 0; round < 300; ++round) {
+    std::set<std::string> names;
+    const size_t count = random() % 8;
+    while (names.size() < count) {
+      std::string name(1, first[random() % first.size()]);
+      for (size_t k = random() % 20; k > 0; --k) name += later[random() % later.size()];
+      while (name.back() == ' ') name.pop_back();
+      names.insert(name);
+    }
+    DossierImage image;
+    InitEmptyImage(image);
+    image.SetCount(static_cast<int16_t>(names.size()));
+    int n = 0;
+    for (const std::string& name : names) {
+      image.SetName(++n, Name(name));
+      image.SetStamp(n, static_cast<int32_t>(random()));
+      uint8_t* packed = image.Record(n) + kAnswersOffset;
+      for (size_t k = 0; k < kPackedAnswerBytes; ++k) packed[k] = static_cast<uint8_t>(random());
+    }
+    const std::string json = RecordsJson(image);
+    std::vector<IncomingRecord> records;
+    std::string error;
+    ASSERT_TRUE(ReadRecordsJson(json, records, error)) << error << "\n" << json;
+    ASSERT_EQ(records.size(), names.size());
+    for (n = 1; n <= image.Count(); ++n) {
+      const IncomingRecord& r = records[n - 1];
+      EXPECT_EQ(r.name, image.Name(n));
+      EXPECT_EQ(r.answers, image.Answers(n));
+      for (int symptom = 1; symptom <= kMaxSymptoms; ++symptom) {
+        EXPECT_TRUE(r.answers[symptom] <= 9 || r.answers[symptom] == kNotAnswered);
+      }
+      if (r.stamp != image.Stamp(n)) {
+        // Only a stamp that is no date is replaced, by the time of the import.
+        const std::string line = json.substr(json.find(JsonString(PatientNameText(r.name))));
+        EXPECT_EQ(line.substr(0, line.find('\n')).find("\"stamp\""), std::string::npos) << line;
+      }
+    }
+  }
 }
 
 TEST(RecordsText, TheTwentyNinthOfFebruaryIsADateInLeapYearsOnly) {
