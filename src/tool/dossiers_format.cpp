@@ -40,12 +40,16 @@ int AnsweredCount(const CaseProfile& answers) {
   return n;
 }
 
-// A CSV field, quoted when it holds a separator, a quote, a line end or outer blanks.
+// A CSV field, quoted when it holds a separator, a quote, a line end or outer blanks. A
+// field beginning with a sign a spreadsheet takes for a formula (= + - @, a tab or a carriage
+// return) gets a leading apostrophe and is quoted, so that it is shown, never run.
 std::string CsvField(const std::string& text) {
-  const bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  const bool quote = formula || text.find_first_of(",\"\r\n") != std::string::npos ||
                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!quote) return text;
-  std::string out = "\"";
+  std::string out = formula ? "\"'" : "\"";
   for (char c : text) {
     if (c == '"') out += '"';
     out += c;

@@ -27,7 +27,8 @@ std::string RecordsJson(const DossierImage& image);
 
 // A header line "name,stamp,1,...,278", a second one "nom,date," then each symptom's wording
 // (empty beyond the questionnaire's symptoms, or all empty without a questionnaire), then one
-// row per record, a grade per symptom column (empty when not answered).
+// row per record, a grade per symptom column (empty when not answered). A name beginning with
+// = + - or @ is written '<name>, quoted, so that no spreadsheet runs it as a formula.
 std::string RecordsCsv(const DossierImage& image, const Questionnaire* q);
 
 // Reads the JSON export. A record may leave out "stamp" (it then gets now). On a fault

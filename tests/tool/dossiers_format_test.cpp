@@ -76,6 +76,67 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
   EXPECT_EQ(RecordsList(empty), "");
 }
 
+// The fields of one CSV line, quotes honoured.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// A name a spreadsheet would run as a formula gets a leading apostrophe and quotes; a comma
+// or a quote in a name is quoted, the quote doubled; every row has the header's fields.
+TEST(RecordsText, CsvCellsAreNeverFormulasAndKeepTheirColumns) {
+  const struct {
+    const char* name;
+    const char* cell;
+  } cases[] = {
+      {"=1+1", "\"'=1+1\""},
+      {"+CMD|CALC!A0", "\"'+CMD|CALC!A0\""},
+      {"-DUPONT", "\"'-DUPONT\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"=A,\"B\"", "\"'=A,\"\"B\"\"\""},
+      {"DURAND, J", "\"DURAND, J\""},
+      {"SAY \"HI\"", "\"SAY \"\"HI\"\"\""},
+      {"MARTIN", "MARTIN"},
+  };
+  DossierImage image;
+  InitEmptyImage(image);
+  image.SetCount(static_cast<int16_t>(std::size(cases)));
+  int n = 0;
+  for (const auto& c : cases) {
+    image.SetName(++n, Name(c.name));
+    image.SetStamp(n, Stamp(2026, 1, 2, 3, 4, 6));
+  }
+  const std::string csv = RecordsCsv(image, nullptr);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(csv.substr(at, end - at));
+  }
+  // Two header lines: the column keys, then the words of each column.
+  ASSERT_EQ(lines.size(), std::size(cases) + 2);
+  const size_t columns = CsvFields(lines[0]).size();
+  EXPECT_EQ(columns, 280u);
+  EXPECT_EQ(CsvFields(lines[1]).size(), columns);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string& row = lines[i + 2];
+    EXPECT_EQ(row.substr(0, row.find(",2026-")), cases[i].cell) << cases[i].name;
+    EXPECT_EQ(CsvFields(row).size(), columns) << row.substr(0, 40);
+  }
+}
+
 TEST(RecordsText, TheJsonExportReadsBackAsTheSameRecords) {
   const DossierImage image = TwoRecords();
   std::vector<IncomingRecord> records;
