@@ -62,4 +62,8 @@ std::string PrintableText(std::string_view utf8) {
   return out;
 }
 
+std::string QuotedInput(std::string_view utf8) {
+  return "« " + PrintableText(utf8) + " »";
+}
+
 }  // namespace lisdor

@@ -12,4 +12,7 @@ namespace lisdor {
 // \u00XX and every byte that is not part of valid UTF-8 as \xXX; a backslash stays as it is.
 std::string PrintableText(std::string_view utf8);
 
+// The text as a message quotes it: « PrintableText ».
+std::string QuotedInput(std::string_view utf8);
+
 }  // namespace lisdor

@@ -28,10 +28,10 @@ struct WorkFolderPlaces {
 };
 
 enum class WorkFolderResult {
-  kCurrent,      // the current folder holds the questionnaire
-  kUserFolder,   // the user's own folder, made and seeded as needed
-  kNoHome,       // no absolute $XDG_DATA_HOME or home folder to put it in
-  kFolderFault,  // the user's folder could not be made or seeded
+  kCurrent,       // the current folder holds the questionnaire
+  kUserFolder,    // the user's own folder, made and seeded as needed
+  kNoHome,        // no absolute $XDG_DATA_HOME or home folder to put it in
+  kFolderFault,   // the user's folder could not be made or seeded
   kUnsafeFolder,  // the user's folder belongs to another user or others may write it
 };
 

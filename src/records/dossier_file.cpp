@@ -258,10 +258,10 @@ int OpenDossierFile() {
     f = DossierFile{};
     f.image = std::make_unique<DossierImage>();
     InitEmptyImage(*f.image);
-    Show(TheRecordHooks(), lock == kRecordsLockHeld
-                               ? RecordsLockedMessage()
-                               : LockRefusedMessage(kRecordsLockName,
-                                                    Utf8ToCp850(RecordsLockFault(lock))));
+    Show(TheRecordHooks(),
+         lock == kRecordsLockHeld
+             ? RecordsLockedMessage()
+             : LockRefusedMessage(kRecordsLockName, Utf8ToCp850(RecordsLockFault(lock))));
     return lock;
   }
   return OpenDossierFile(f, TheRecordHooks());

@@ -74,8 +74,8 @@ int LoadRecordsImage(const ImageSource& source, DossierImage& image, const Recor
 
 // What reading the records files found, before anything is written.
 struct RecordsReading {
-  std::string_view source;  // the file the records were read from
-  bool fromBackup = false;  // Dossiers.Lsr was missing, empty or shorter than its header
+  std::string_view source;   // the file the records were read from
+  bool fromBackup = false;   // Dossiers.Lsr was missing, empty or shorter than its header
   std::string_view damaged;  // the damaged file, to keep aside; empty when none
   int joinedFromBackup = 0;  // records of a whole backup joined to those of a damaged file
 };

@@ -46,8 +46,8 @@ DiskResult WriteNewFile(const DossierImage& image);
 DiskResult ReplaceRecordsFile(bool recordsOnDisk);
 
 // Once Dossiers.New is complete: the damaged file (Dossiers.Lsr or Dossiers.Bak) is renamed
-// to keptName, never over a file of that name, then Dossiers.New becomes Dossiers.Lsr. The backup of a damaged Dossiers.Lsr
-// is left as it is.
+// to keptName, never over a file of that name, then Dossiers.New becomes Dossiers.Lsr. The backup
+// of a damaged Dossiers.Lsr is left as it is.
 DiskResult SetAsideAndReplace(std::string_view damaged, std::string_view keptName);
 
 // The name a damaged records file is kept under: Dossiers.Abm, or when that is taken the

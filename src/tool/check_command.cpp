@@ -2,6 +2,7 @@
 // does and tells, in French, what is missing or faulty.
 #include <cstdio>
 
+#include "platform/printable_text.h"
 #include "tool/data_files.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_report.h"
@@ -10,8 +11,8 @@ namespace lisdor::tool {
 
 int RunCheck(const Args& args) {
   if (!args.empty()) {
-    std::fprintf(stderr, "lisdor-tool check : argument inconnu « %s »\nusage : lisdor-tool check\n",
-                 args[0].c_str());
+    std::fprintf(stderr, "lisdor-tool check : argument inconnu %s\nusage : lisdor-tool check\n",
+                 QuotedInput(args[0]).c_str());
     return 2;
   }
   const DataReport report = LoadDataFiles(true);

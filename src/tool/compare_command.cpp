@@ -8,6 +8,7 @@
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "questionnaire/questionnaire.h"
 #include "tool/batch_json.h"
 #include "tool/data_files.h"
@@ -175,7 +176,7 @@ int RunCompare(const Args& args) {
     } else if (args[i] == "--answers") {
       return BadArguments("il manque les réponses après --answers");
     } else {
-      return BadArguments("argument inconnu « " + args[i] + " »");
+      return BadArguments("argument inconnu " + QuotedInput(args[i]));
     }
   }
   if (batch == answers.has_value()) {

@@ -29,18 +29,20 @@ std::vector<ReadingNote> ReadingNotes(const RecordsReading& r) {
   const auto quoted = [](std::string_view name) { return "\"" + std::string(name) + "\""; };
   std::vector<ReadingNote> notes;
   if (r.fromBackup) {
-    notes.push_back({true, "Le fichier \"Dossiers.Lsr\" manque ou est vide : les dossiers sont "
-                           "lus dans \"Dossiers.Bak\", d'où lisdor les reprendra au démarrage."});
+    notes.push_back({true,
+                     "Le fichier \"Dossiers.Lsr\" manque ou est vide : les dossiers sont "
+                     "lus dans \"Dossiers.Bak\", d'où lisdor les reprendra au démarrage."});
   } else if (r.source == kDossiersNew) {
-    notes.push_back({false, "Le fichier \"Dossiers.Lsr\" manque : les dossiers sont lus dans "
-                            "\"Dossiers.New\", complet, qui le remplacera au démarrage."});
+    notes.push_back({false,
+                     "Le fichier \"Dossiers.Lsr\" manque : les dossiers sont lus dans "
+                     "\"Dossiers.New\", complet, qui le remplacera au démarrage."});
   }
   if (!r.damaged.empty()) {
-    std::string text = "Le fichier " + quoted(r.damaged) +
-                       " est abîmé : ses dossiers entiers sont lus";
+    std::string text =
+        "Le fichier " + quoted(r.damaged) + " est abîmé : ses dossiers entiers sont lus";
     if (r.joinedFromBackup > 0) {
-      text += ", avec " + std::to_string(r.joinedFromBackup) +
-              " dossier(s) repris de \"Dossiers.Bak\"";
+      text +=
+          ", avec " + std::to_string(r.joinedFromBackup) + " dossier(s) repris de \"Dossiers.Bak\"";
     }
     text += ". Rien n'a été modifié ; au démarrage, lisdor le conservera sous " +
             quoted(FreeDamagedName()) + ".";

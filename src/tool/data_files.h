@@ -26,8 +26,8 @@ struct DataReport {
   bool dossiersOnDisk = false;
   RecordsReading dossiersReading;
   std::vector<std::string> damagedAnswers;  // AnswerDamageNotes of the records read
-  int mmh = 0;       // result of opening the materia medica
-  int mmhCount = 0;  // the remedies it holds
+  int mmh = 0;                              // result of opening the materia medica
+  int mmhCount = 0;                         // the remedies it holds
   std::vector<RecordMessage> recordMessages;
   std::optional<RemedyLoad> remedies;              // set when the remedy table was loaded
   std::optional<RemedyDescriptions> descriptions;  // read when the materia medica opened

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "questionnaire/questionnaire.h"
 #include "records/dossier_file.h"
 #include "records/record_import.h"
@@ -86,8 +87,8 @@ bool ReadInput(const std::string& name, std::string& text) {
   std::ostringstream all;
   if (in) all << in.rdbuf();
   if (!in || in.bad()) {
-    std::fprintf(stderr, "lisdor-tool dossiers import : « %s » ne peut pas être lu.\n",
-                 name.c_str());
+    std::fprintf(stderr, "lisdor-tool dossiers import : %s ne peut pas être lu.\n",
+                 QuotedInput(name).c_str());
     return false;
   }
   text = all.str();
@@ -95,7 +96,7 @@ bool ReadInput(const std::string& name, std::string& text) {
 }
 
 std::string Quoted(const PatientName& name) {
-  return "« " + PatientNameText(name) + " »";
+  return QuotedInput(PatientNameText(name));
 }
 
 int Import(const std::string& file, const ImportRules& rules) {
@@ -104,7 +105,7 @@ int Import(const std::string& file, const ImportRules& rules) {
   std::vector<IncomingRecord> records;
   std::string error;
   if (!ReadRecordsJson(text, records, error)) {
-    const std::string source = file == "-" ? "entrée standard" : "« " + file + " »";
+    const std::string source = file == "-" ? "entrée standard" : QuotedInput(file);
     std::fprintf(stderr, "lisdor-tool dossiers import : %s : %s. Rien n'a été écrit.\n",
                  source.c_str(), error.c_str());
     return 1;
@@ -168,7 +169,7 @@ int RunDossiers(const Args& args) {
   if (args.empty()) return BadArguments("il manque list, export ou import");
   const std::string& what = args[0];
   if (what == "list") {
-    if (args.size() > 1) return BadArguments("argument inconnu « " + args[1] + " »");
+    if (args.size() > 1) return BadArguments("argument inconnu " + QuotedInput(args[1]));
     return ShowRecords(RecordsList);
   }
   if (what == "export") {
@@ -182,7 +183,7 @@ int RunDossiers(const Args& args) {
           return RecordsCsv(image, LoadQuestionnaireAlone(fault) ? &TheQuestionnaire() : nullptr);
         };
       } else if (args[1] != "--json") {
-        return BadArguments("argument inconnu « " + args[1] + " »");
+        return BadArguments("argument inconnu " + QuotedInput(args[1]));
       }
     }
     return ShowRecords(format);
@@ -196,7 +197,7 @@ int RunDossiers(const Args& args) {
       } else if (args[i] == "--replace-oldest") {
         rules.replaceOldest = true;
       } else if (file || (args[i].size() > 1 && args[i][0] == '-')) {
-        return BadArguments("argument inconnu « " + args[i] + " »");
+        return BadArguments("argument inconnu " + QuotedInput(args[i]));
       } else {
         file = args[i];
       }
@@ -204,7 +205,7 @@ int RunDossiers(const Args& args) {
     if (!file) return BadArguments("il manque le fichier à importer");
     return Import(*file, rules);
   }
-  return BadArguments("commande inconnue « " + what + " »");
+  return BadArguments("commande inconnue " + QuotedInput(what));
 }
 
 }  // namespace lisdor::tool

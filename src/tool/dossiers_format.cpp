@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/dos_time.h"
+#include "platform/printable_text.h"
 #include "questionnaire/symptom_text.h"
 #include "records/record_ops.h"
 #include "tool/json.h"
@@ -18,8 +19,9 @@ namespace {
 bool IsValidDateTime(const DateTime& t) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
-  const int monthDays =
-      t.month == 2 && leap ? 29 : t.month >= 1 && t.month <= 12 ? kDays[t.month - 1] : 0;
+  const int monthDays = t.month == 2 && leap            ? 29
+                        : t.month >= 1 && t.month <= 12 ? kDays[t.month - 1]
+                                                        : 0;
   return t.year >= 1980 && t.year <= 2107 && t.day >= 1 && t.day <= monthDays && t.hour >= 0 &&
          t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
 }
@@ -89,17 +91,17 @@ bool ParseName(const std::string& utf8, PatientName& name, std::string& why) {
     return false;
   }
   if (cp850.size() > kNameBytes) {
-    why = "le nom « " + utf8 + " » a plus de 20 caractères";
+    why = "le nom " + QuotedInput(utf8) + " a plus de 20 caractères";
     return false;
   }
   if (cp850.front() == ' ') {
-    why = "le nom « " + utf8 + " » commence par un blanc";
+    why = "le nom " + QuotedInput(utf8) + " commence par un blanc";
     return false;
   }
   for (char c : cp850) {
     if (!InNameCharSet(c)) {
-      why = "le nom « " + utf8 +
-            " » a des caractères que le champ du nom refuse (seuls lettres sans accent, "
+      why = "le nom " + QuotedInput(utf8) +
+            " a des caractères que le champ du nom refuse (seuls lettres sans accent, "
             "chiffres, blanc, # $ - _)";
       return false;
     }
@@ -128,7 +130,7 @@ bool ParseAnswers(const JsonValue& v, CaseProfile& answers, std::string& why) {
   for (const auto& [key, grade] : v.members) {
     int symptom = 0;
     if (!ParseSymptom(key, symptom)) {
-      why = "symptôme « " + key + " » hors de 1 à 278";
+      why = "symptôme " + QuotedInput(key) + " hors de 1 à 278";
       return false;
     }
     if (answers[symptom] != kNotAnswered) {
@@ -152,24 +154,24 @@ bool ParseRecord(const JsonValue& v, IncomingRecord& r, std::string& why) {
   bool named = false, stamped = false, answered = false;
   for (const auto& [key, value] : v.members) {
     if (key != "name" && key != "stamp" && key != "answers") {
-      why = "champ inconnu « " + key + " »";
+      why = "champ inconnu " + QuotedInput(key);
       return false;
     }
     bool& seen = key == "name" ? named : key == "stamp" ? stamped : answered;
     if (seen) {
-      why = "champ « " + key + " » donné deux fois";
+      why = "champ " + QuotedInput(key) + " donné deux fois";
       return false;
     }
     seen = true;
     if (key == "answers") {
       if (!ParseAnswers(value, r.answers, why)) return false;
     } else if (value.kind != JsonValue::Kind::kString) {
-      why = "« " + key + " » doit être un texte";
+      why = QuotedInput(key) + " doit être un texte";
       return false;
     } else if (key == "name") {
       if (!ParseName(value.text, r.name, why)) return false;
     } else if (!ParseIsoStamp(value.text, r.stamp)) {
-      why = "date « " + value.text + " » invalide (attendu AAAA-MM-JJThh:mm:ss)";
+      why = "date " + QuotedInput(value.text) + " invalide (attendu AAAA-MM-JJThh:mm:ss)";
       return false;
     }
   }
@@ -257,8 +259,8 @@ bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records
   if (doc.kind == JsonValue::Kind::kObject) {
     for (const auto& [key, value] : doc.members) {
       if (key != "records" || list != nullptr) {
-        error = "ligne " + std::to_string(value.line) + " : champ inattendu « " + key +
-                " » (seul « records » est attendu)";
+        error = "ligne " + std::to_string(value.line) + " : champ inattendu " + QuotedInput(key) +
+                " (seul « records » est attendu)";
         return false;
       }
       list = &value;

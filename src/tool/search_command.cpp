@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "questionnaire/questionnaire.h"
 #include "questionnaire/word_search.h"
 #include "tool/data_files.h"
@@ -31,7 +32,8 @@ int RunSearch(const Args& args) {
                 m.entry != 0 ? " [index]" : "", Cp850ToUtf8(search.PageTitle(m)).c_str());
   }
   if (matches.empty()) {
-    std::fprintf(stderr, "lisdor-tool search : aucun symptôme ne contient « %s »\n", word.c_str());
+    std::fprintf(stderr, "lisdor-tool search : aucun symptôme ne contient %s\n",
+                 QuotedInput(word).c_str());
     return 1;
   }
   return 0;

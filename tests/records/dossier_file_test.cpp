@@ -355,17 +355,24 @@ struct JoinCase {
 // whole ones of the file, so that the next rotation of the backup loses none of them; a name
 // in both keeps the file's record, the later one.
 TEST(OpenDossierFile, ACutFileBesideAWholeBackupLosesNothingTheBackupHolds) {
-  const std::vector<test::FixtureRecord> five = {
-      {"ARNAUD", 1, {1}}, {"BERNARD", 2, {2}}, {"DUPONT", 3, {3}}, {"LEROY", 4, {4}},
-      {"MARTIN", 5, {5}}};
+  const std::vector<test::FixtureRecord> five = {{"ARNAUD", 1, {1}},
+                                                 {"BERNARD", 2, {2}},
+                                                 {"DUPONT", 3, {3}},
+                                                 {"LEROY", 4, {4}},
+                                                 {"MARTIN", 5, {5}}};
   const std::vector<JoinCase> cases = {
-      {"the backup equals the file", five, 3, five,
-       {"ARNAUD", "BERNARD", "DUPONT", "LEROY", "MARTIN"}, 3},
+      {"the backup equals the file",
+       five,
+       3,
+       five,
+       {"ARNAUD", "BERNARD", "DUPONT", "LEROY", "MARTIN"},
+       3},
       {"the file is newer than its backup",
        {{"ARNAUD", 1, {1}}, {"DUPONT", 9, {9, 9}}, {"GIRARD", 8, {8}}, {"ZOLA", 7, {7}}},
        4,
        {{"ARNAUD", 1, {1}}, {"BERNARD", 2, {2}}, {"DUPONT", 3, {3}}},
-       {"ARNAUD", "BERNARD", "DUPONT", "GIRARD"}, 1},
+       {"ARNAUD", "BERNARD", "DUPONT", "GIRARD"},
+       1},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.label);

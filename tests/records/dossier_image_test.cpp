@@ -40,8 +40,8 @@ TEST(DossierImage, ANibbleOfTenToFourteenIsDamageReadAsNotAnswered) {
   DossierImage image = test::MakeImage({{"ARNAUD", 0, {1}}, {"DUPONT", 0, {2, 3}}});
   uint8_t* first = image.Record(1) + kAnswersOffset;
   uint8_t* second = image.Record(2) + kAnswersOffset;
-  first[2] = 0xA9;   // symptoms 5 and 6: 10, then 9
-  second[0] = 0x2E;  // symptoms 1 and 2: 2, then 14
+  first[2] = 0xA9;     // symptoms 5 and 6: 10, then 9
+  second[0] = 0x2E;    // symptoms 1 and 2: 2, then 14
   second[138] = 0xCF;  // symptoms 277 and 278: 12, then not answered
   const CaseProfile one = image.Answers(1), two = image.Answers(2);
   EXPECT_EQ(one[5], kNotAnswered);

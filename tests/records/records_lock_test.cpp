@@ -69,8 +69,8 @@ TEST_F(ProgramRecordsTest, ALockFileThatCannotBeOpenedLeavesTheRecordsUnavailabl
     c.plant();
     log_.messages.clear();
     EXPECT_NE(OpenDossierFile(), 0);
-    EXPECT_EQ(log_.messages, std::vector<RecordMessage>{LockRefusedMessage(
-                                 "Dossiers.Lck", Utf8ToCp850(c.reason))});
+    EXPECT_EQ(log_.messages, std::vector<RecordMessage>{
+                                 LockRefusedMessage("Dossiers.Lck", Utf8ToCp850(c.reason))});
     const DossierFile& f = TheDossiers();
     ASSERT_TRUE(f.image);
     EXPECT_FALSE(f.recordsAvailable);

@@ -140,18 +140,26 @@ TEST(RunCheck, RecordsAreReadWhereTheyAreAndWhatWasFoundIsSaidOnce) {
   std::string damagedAnswer = one;
   damagedAnswer[20 + 163 + 24 + 1] = '\xC9';  // symptoms 3 and 4: 12, then 9
   const std::vector<Case> cases = {
-      {"an answer packed as 12", damagedAnswer, "",
+      {"an answer packed as 12",
+       damagedAnswer,
+       "",
        {"Le dossier « A » : la réponse au symptôme 3 est abîmée (valeur 12) ; elle est lue "
         "comme sans réponse."},
        {"symptôme 4", "en ordre"}},
-      {"no records file beside a backup", "", one,
+      {"no records file beside a backup",
+       "",
+       one,
        {"\"Dossiers.Lsr\" manque ou est vide : les dossiers sont lus dans \"Dossiers.Bak\""},
        {"créé vide", "en ordre"}},
-      {"ten bytes and no backup", "2.6 (00.08", "",
+      {"ten bytes and no backup",
+       "2.6 (00.08",
+       "",
        {"Le fichier \"Dossiers.Lsr\" est abîmé : ses dossiers entiers sont lus. Rien n'a été "
         "modifié ; au démarrage, lisdor le conservera sous \"Dossiers.Abm\"."},
        {"en ordre", "créé vide"}},
-      {"a file cut beside its backup", one.substr(0, 300), one,
+      {"a file cut beside its backup",
+       one.substr(0, 300),
+       one,
        {"\"Dossiers.Lsr\" est abîmé : ses dossiers entiers sont lus, avec 1 dossier(s) repris "
         "de \"Dossiers.Bak\"."},
        {"l'original est conservé", "en ordre"}},

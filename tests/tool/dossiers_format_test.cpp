@@ -196,6 +196,29 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
   }
 }
 
+// What the import quotes from its input shows control characters written out: a name holding
+// an escape sequence never reaches the terminal as one.
+TEST(RecordsText, ErrorsQuoteTheInputWithItsControlCharactersEscaped) {
+  const struct {
+    const char* record;
+    const char* shown;
+  } cases[] = {
+      {"{\"name\": \"\\u001b[2J\\nA\", \"answers\": {}}", "le nom « \\u001b[2J\\u000aA »"},
+      {"{\"name\": \"A\", \"answers\": {}, \"\\u001b]0;x\\u0007\": 1}",
+       "champ inconnu « \\u001b]0;x\\u0007 »"},
+      {"{\"name\": \"A\", \"answers\": {\"\\r1\": 1}}", "symptôme « \\u000d1 »"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"\\u009b2J\"}", "date « \\u009b2J »"},
+  };
+  for (const auto& c : cases) {
+    std::vector<IncomingRecord> records;
+    std::string error;
+    EXPECT_FALSE(ReadRecordsJson(std::string("{\"records\": [") + c.record + "]}", records, error));
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+    for (unsigned char b : error) EXPECT_GE(b, 0x20) << error;
+    EXPECT_EQ(error.find("\xc2\x9b"), std::string::npos) << error;
+  }
+}
+
 TEST(RecordsText, ANameIsTakenAsTheNameFieldWouldTakeIt) {
   std::vector<IncomingRecord> records;
   std::string error;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/printable_text.h"
 #include "records/remedy_descriptions.h"
 #include "tool/data/index_source.h"
 #include "tool/data/mmh_build.h"
@@ -114,14 +115,15 @@ int RunBuildData(const Args& args) {
     } else if ((args[i] == "--weight-power" || args[i] == "--whitening") && hasValue) {
       const std::optional<double> value = ParseDecimal(args[i + 1]);
       if (!value) {
-        std::fprintf(stderr, "lisdor-tool build-data : %s demande un nombre, pas « %s »\n",
-                     args[i].c_str(), args[i + 1].c_str());
+        std::fprintf(stderr, "lisdor-tool build-data : %s demande un nombre, pas %s\n",
+                     args[i].c_str(), QuotedInput(args[i + 1]).c_str());
         return 2;
       }
       (args[i] == "--weight-power" ? options.weightPower : options.whitening) = *value;
       ++i;
     } else {
-      std::fprintf(stderr, "lisdor-tool build-data : argument inconnu « %s »\n", args[i].c_str());
+      std::fprintf(stderr, "lisdor-tool build-data : argument inconnu %s\n",
+                   QuotedInput(args[i]).c_str());
       return 2;
     }
   }

@@ -9,6 +9,7 @@
 #include "analysis/comparison.h"
 #include "analysis/profile_vector.h"
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "records/dossier_image.h"
 #include "records/mmh_file.h"
 #include "tool/data/evaluate_robust.h"
@@ -158,15 +159,16 @@ int RunEvaluate(const Args& args) {
     } else if (args[i] == "--seed" && i + 1 < args.size()) {
       const std::optional<uint64_t> value = ParseWhole(args[++i]);
       if (!value) {
-        std::fprintf(stderr, "lisdor-tool evaluate : --seed demande un nombre entier, pas « %s »\n",
-                     args[i].c_str());
+        std::fprintf(stderr, "lisdor-tool evaluate : --seed demande un nombre entier, pas %s\n",
+                     QuotedInput(args[i]).c_str());
         return 2;
       }
       seed = *value;
     } else if (args[i] == "--verbose") {
       verbose = true;
     } else {
-      std::fprintf(stderr, "lisdor-tool evaluate : argument inconnu « %s »\n", args[i].c_str());
+      std::fprintf(stderr, "lisdor-tool evaluate : argument inconnu %s\n",
+                   QuotedInput(args[i]).c_str());
       return 2;
     }
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/printable_text.h"
 #include "questionnaire/index_loader.h"
 #include "tool/data/source_text.h"
 
@@ -59,22 +60,23 @@ std::vector<std::string> BuildIndexLines(const std::string& text, const std::str
     const std::string key = Trim(line.substr(0, colon));
     const int symptom = quest.Number(key);
     if (symptom == 0) {
-      log.Error(file, lineNo, "clé de symptôme inconnue « " + key + " »");
+      log.Error(file, lineNo, "clé de symptôme inconnue " + QuotedInput(key));
       continue;
     }
     for (const std::string& word : SplitWords(line.substr(colon + 1))) {
       auto cp = ToCp850(word);
       if (!cp) {
-        log.Error(file, lineNo, "caractère absent de la page de code 850 dans « " + word + " »");
+        log.Error(file, lineNo,
+                  "caractère absent de la page de code 850 dans " + QuotedInput(word));
         continue;
       }
       const unsigned char first = static_cast<unsigned char>((*cp)[0]);
       if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
-        log.Error(file, lineNo, "« " + word + " » doit commencer par une lettre sans accent");
+        log.Error(file, lineNo, QuotedInput(word) + " doit commencer par une lettre sans accent");
         continue;
       }
       if (cp->size() > kIndexWordWidth) {
-        log.Error(file, lineNo, "« " + word + " » dépasse 26 caractères");
+        log.Error(file, lineNo, QuotedInput(word) + " dépasse 26 caractères");
         continue;
       }
       entries.insert(Entry{Folded(*cp), *cp, symptom});

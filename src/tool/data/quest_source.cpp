@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/printable_text.h"
 #include "questionnaire/quest_loader.h"
 #include "tool/data/source_text.h"
 
@@ -110,8 +111,9 @@ QuestSource ParseQuestSource(const std::string& text, const std::string& file, B
         }
         const std::string key = Trim(body.substr(0, bar));
         const std::string wording = Trim(body.substr(bar + 1));
-        if (!ValidKey(key)) log.Error(file, lineNo, "clé invalide « " + key + " » (a-z, 0-9, _)");
-        if (q.numberOf.count(key)) log.Error(file, lineNo, "clé en double « " + key + " »");
+        if (!ValidKey(key))
+          log.Error(file, lineNo, "clé invalide " + QuotedInput(key) + " (a-z, 0-9, _)");
+        if (q.numberOf.count(key)) log.Error(file, lineNo, "clé en double " + QuotedInput(key));
         const std::string cpWording = *ToCp850(wording);
         if (cpWording.size() + 2 > kSymptomLineWidth - 3)
           log.Error(file, lineNo,

@@ -5,6 +5,7 @@
 
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
+#include "platform/printable_text.h"
 #include "records/remedy_descriptions.h"
 #include "tool/data/source_text.h"
 
@@ -58,7 +59,8 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
       } else {
         r.name = *name;
         if (r.name.size() > kRemedyNameBytes)
-          log.Error(file, lineNo, "nom de plus de 20 caractères « " + r.name + " » : abréger");
+          log.Error(file, lineNo,
+                    "nom de plus de 20 caractères " + QuotedInput(r.name) + " : abréger");
         if (!Letter(r.name[0])) log.Error(file, lineNo, "un nom de remède commence par une lettre");
       }
       remedies.push_back(r);
@@ -78,15 +80,15 @@ void ParseRemedyFile(const std::string& text, const std::string& file, const Que
       const int s = quest.Number(key);
       if (colon == std::string::npos || colon + 2 != item.size() || item[colon + 1] < '0' ||
           item[colon + 1] > '9') {
-        log.Error(file, lineNo, "« " + item + " » : une note s'écrit clé:chiffre");
+        log.Error(file, lineNo, QuotedInput(item) + " : une note s'écrit clé:chiffre");
         continue;
       }
       if (s == 0) {
-        log.Error(file, lineNo, "clé de symptôme inconnue « " + key + " »");
+        log.Error(file, lineNo, "clé de symptôme inconnue " + QuotedInput(key));
         continue;
       }
       if (current->answers[s] != kNotAnswered) {
-        log.Error(file, lineNo, "« " + key + " » noté deux fois pour " + current->name);
+        log.Error(file, lineNo, QuotedInput(key) + " noté deux fois pour " + current->name);
         continue;
       }
       current->answers[s] = static_cast<uint8_t>(item[colon + 1] - '0');
@@ -105,7 +107,7 @@ void FinishRemedies(std::vector<RemedySource>& remedies, BuildLog& log) {
   for (size_t i = 0; i < remedies.size(); ++i) {
     RemedySource& r = remedies[i];
     if (i > 0 && PaddedName(remedies[i - 1].name) == PaddedName(r.name))
-      log.Error(r.file, r.line, "remède en double « " + r.name + " »");
+      log.Error(r.file, r.line, "remède en double " + QuotedInput(r.name));
     if (r.description.size() > kMaxDescriptionBytes)
       log.Error(r.file, r.line,
                 r.name + " : description de plus de " + std::to_string(kMaxDescriptionBytes) +

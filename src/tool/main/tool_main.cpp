@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printable_text.h"
 #include "platform/work_folder.h"
 #include "tool/start_folder.h"
 #include "tool/tool_commands.h"
@@ -58,12 +59,13 @@ bool EnterFolder(bool verbose) {
     return false;
   }
   if (verbose) {
-    std::fprintf(stderr, "lisdor-tool : dossier de travail « %s »%s\n", w.path.c_str(),
+    std::fprintf(stderr, "lisdor-tool : dossier de travail %s%s\n",
+                 lisdor::QuotedInput(w.path).c_str(),
                  w.result == lisdor::WorkFolderResult::kCurrent ? " (le dossier courant)"
                                                                 : " (le dossier personnel)");
     for (const std::string& name : w.copied) {
-      std::fprintf(stderr, "lisdor-tool : « %s » copié de « %s »\n", name.c_str(),
-                   w.installedData.c_str());
+      std::fprintf(stderr, "lisdor-tool : %s copié de %s\n", lisdor::QuotedInput(name).c_str(),
+                   lisdor::QuotedInput(w.installedData).c_str());
     }
   }
   return true;
@@ -115,7 +117,8 @@ int Run(int argc, char** argv) {
     if (c.inWorkFolder && !givenFolder && !EnterFolder(verbose)) return 1;
     return c.run(args);
   }
-  std::fprintf(stderr, "lisdor-tool : commande inconnue « %s » (voir --help)\n", argv[1]);
+  std::fprintf(stderr, "lisdor-tool : commande inconnue %s (voir --help)\n",
+               lisdor::QuotedInput(argv[1]).c_str());
   return 2;
 }
 
