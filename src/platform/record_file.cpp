@@ -71,9 +71,9 @@ int RecordFile::Reset(std::string_view name, size_t recordSize) {
   struct stat st {};
   if (stat(resolved.c_str(), &st) != 0) return DosResultFromErrno(errno);
   // The owner write bit stands for the DOS read-only attribute, whoever runs the program.
-  if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return kDosAccessDenied;
-  int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return DosResultFromErrno(errno);
+  if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return kDosAccessDenied;
+  int fd = -1;
+  if (int rc = OpenRegular(resolved, O_RDWR, fd)) return rc;
   Adopt(fd, recordSize, false, std::move(resolved));
   return kDosOk;
 }
@@ -83,13 +83,8 @@ int RecordFile::ResetRead(std::string_view name, size_t recordSize) {
   Drop();
   std::string resolved;
   if (int rc = Resolve(name, resolved)) return rc;
-  int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return DosResultFromErrno(errno);
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    close(fd);
-    return kDosAccessDenied;
-  }
+  int fd = -1;
+  if (int rc = OpenRegular(resolved, O_RDONLY, fd)) return rc;
   Adopt(fd, recordSize, false, std::move(resolved));
   return kDosOk;
 }
@@ -103,7 +98,8 @@ int RecordFile::Rewrite(std::string_view name, size_t recordSize, unsigned mode)
   // name is not looked through: it is replaced by the file.
   struct stat st {};
   if (lstat(resolved.c_str(), &st) == 0 &&
-      (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0))) {
+      (!(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ||
+       (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0))) {
     return kDosAccessDenied;
   }
   int fd = -1;

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/fatal_error.h"
 #include "platform/fault_injection.h"
 #include "platform/file_names.h"
+#include "platform/no_follow_open.h"
 
 namespace lisdor {
 
@@ -25,12 +27,14 @@ int TextReader::Open(std::string_view name) {
   }
   if (!IsPlainName(name)) return kDosAccessDenied;
   std::string resolved = ResolveName(name);
-  std::FILE* f = std::fopen(resolved.c_str(), "rbe");
-  if (f == nullptr) return DosResultFromErrno(errno);
-  struct stat st {};
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    return kDosAccessDenied;
+  // Only a regular file: a named pipe or a device under the name would hold the program.
+  int fd = -1;
+  if (int rc = OpenRegular(resolved, O_RDONLY, fd)) return rc;
+  std::FILE* f = fdopen(fd, "rb");
+  if (f == nullptr) {
+    const int err = errno;
+    close(fd);
+    return DosResultFromErrno(err);
   }
   f_ = f;
   name_ = resolved;

@@ -7,6 +7,7 @@
 
 #include "platform/cp850.h"
 #include "platform/dos_result.h"
+#include "platform/file_fault.h"
 #include "platform/file_names.h"
 #include "records/join_records.h"
 #include "records/records_disk.h"
@@ -24,10 +25,16 @@ void Notify(const RecordHooks& hooks, bool updating) {
   if (hooks.fileUpdate) hooks.fileUpdate(updating);
 }
 
+// Why a records file cannot be opened for writing: a pipe, a device or a folder under its
+// name is no protected file.
+std::string ReasonRefused(std::string_view fileName) {
+  return IsSpecialFile(fileName) ? ReasonNotAFile(fileName) : ReasonFileProtected(fileName);
+}
+
 // The message for a failure to create Dossiers.New (start-up rewrite).
 RecordMessage CreateFailureMessage(int code) {
   if (code == kDosAccessDenied)
-    return CannotManageMessage(ReasonFileProtected(kDossiersNew), kDossiersName);
+    return CannotManageMessage(ReasonRefused(kDossiersNew), kDossiersName);
   if (code == kDosWriteProtected) return CannotManageMessage(ReasonDiskProtected(), kDossiersName);
   return FileErrorMessage(code, kDossiersName);
 }
@@ -44,7 +51,7 @@ int CheckBackupAtStart(const RecordHooks& hooks) {
   const int code = CheckBackup(kImageHeaderSize);
   if (code == kDosOk || code == kDosFileNotFound) return kDosOk;
   if (code == kDosAccessDenied) {
-    Show(hooks, CannotManageMessage(ReasonFileProtected(kDossiersBackup), kDossiersName));
+    Show(hooks, CannotManageMessage(ReasonRefused(kDossiersBackup), kDossiersName));
   } else if (code == kDosWriteProtected) {
     Show(hooks, CannotManageMessage(ReasonDiskProtected(), kDossiersName));
   } else {
@@ -87,7 +94,7 @@ int LoadRecordsImage(const ImageSource& source, DossierImage& image, const Recor
       InitEmptyImage(image);
       return kDosOk;
     case kDosAccessDenied:
-      Show(hooks, CannotManageMessage(ReasonFileProtected(source.fileName), source.fileName));
+      Show(hooks, CannotManageMessage(ReasonRefused(source.fileName), source.fileName));
       return code;
     default:
       if (source.reportsOpenFailure) Show(hooks, FileErrorMessage(code, source.fileName));

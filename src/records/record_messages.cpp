@@ -37,6 +37,13 @@ std::string ReasonFileProtected(std::string_view fileName) {
   return reason;
 }
 
+std::string ReasonNotAFile(std::string_view fileName) {
+  std::string reason = "Le fichier ";
+  reason += fileName;
+  reason += " n'est pas un fichier ordinaire.";
+  return reason;
+}
+
 std::string ReasonDiskProtected() {
   return Utf8ToCp850("La disquette est protégée en écriture.");
 }

@@ -329,6 +329,35 @@ TEST(UnsafeUserFolder, BothProgramsRefuseItWithStatusOne) {
             1);
 }
 
+// A named pipe in place of a data file is refused at once, told and treated as that file's
+// rules say for a missing or unusable one; nothing waits for a writer (timeout only guards
+// against a hang, it measures nothing).
+TEST(ToolCommandLine, APipeInPlaceOfADataFileIsRefusedAtOnce) {
+  if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ not built";
+  const struct {
+    const char* file;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"INDEX-fr.Txt", 1, "Il manque dans le répertoire courant le fichier \"INDEX-fr.Txt\"."},
+      {"Passage6.Dta", 1, "Il manque dans le répertoire courant le fichier \"Passage6.Dta\"."},
+      {"RemedVp6.Dta", 0, "\"RemedVp6.Dta\" ne peut pas être écrit : les remèdes sont calculés"},
+      {"MMH.Lsr", 1, "Le fichier MMH.Lsr n'est pas un fichier ordinaire."},
+      {"Dossiers.Lsr", 1, "Le fichier Dossiers.Lsr n'est pas un fichier ordinaire."},
+      {"Dossiers.Bak", 1, "Le fichier Dossiers.Bak n'est pas un fichier ordinaire."},
+  };
+  for (const auto& c : cases) {
+    test::TempFolder dir;
+    test::CopyShippedData(dir.path());
+    std::filesystem::remove(c.file);
+    ASSERT_EQ(mkfifo(c.file, 0600), 0);
+    const Outcome o = test::RunShell("timeout 60 " + std::string(LISDOR_BINARY_DIR) +
+                                     "/lisdor-tool check 2>&1 </dev/null");
+    EXPECT_EQ(o.status, c.status) << c.file << ": " << o.output;
+    EXPECT_NE(o.output.find(c.said), std::string::npos) << c.file << ": " << o.output;
+  }
+}
+
 // Every entry of a folder with its bytes and last-write time.
 std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot(
     const std::string& folder) {

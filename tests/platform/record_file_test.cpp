@@ -11,6 +11,7 @@
 #include "platform/dos_time.h"
 #include "platform/fault_injection.h"
 #include "platform/file_names.h"
+#include "platform/text_file.h"
 #include "support/temp_folder.h"
 
 namespace lisdor {
@@ -119,6 +120,28 @@ TEST_F(RecordFileTest, RewriteNeverFollowsALink) {
   ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
   RecordFile p;
   EXPECT_EQ(p.Rewrite("pipe.dat", 1), kDosAccessDenied);
+}
+
+// A named pipe, a device or a folder under a data file's name is refused at once by every
+// way of opening it (a pipe would hold the program until a writer comes), and is left as it is.
+TEST_F(RecordFileTest, APipeOrADeviceIsRefusedAtOnceByEveryOpening) {
+  ASSERT_EQ(mkfifo("Pipe.Dta", 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", "Device.Dta"), 0);
+  ASSERT_EQ(mkdir("Folder.Dta", 0700), 0);
+  for (const char* name : {"Pipe.Dta", "Device.Dta", "Folder.Dta"}) {
+    RecordFile file;
+    EXPECT_EQ(file.Reset(name, 20), kDosAccessDenied) << name;
+    EXPECT_EQ(file.ResetRead(name, 20), kDosAccessDenied) << name;
+    TextReader text;
+    EXPECT_EQ(text.Open(name), kDosAccessDenied) << name;
+    EXPECT_FALSE(file.IsOpen());
+  }
+  RecordFile file;
+  EXPECT_EQ(file.Rewrite("Pipe.Dta", 20), kDosAccessDenied);
+  EXPECT_EQ(file.Rewrite("Folder.Dta", 20), kDosAccessDenied);
+  struct stat st {};
+  ASSERT_EQ(lstat("Pipe.Dta", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(RecordFileTest, ShortReadKeepsTheRestOfTheBuffer) {
