@@ -1,5 +1,8 @@
 #include "questionnaire/navigation.h"
 
+#include "platform/cp850.h"
+#include "questionnaire/index_loader.h"
+
 namespace lisdor {
 
 int NextWrapped(int current, int first, int last) {
@@ -100,6 +103,21 @@ IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p, int rows) 
   if (p.top < 1) p.top = 1;
   p.selected = SkipBlanksForward(index, p.top);
   return p;
+}
+
+std::optional<IndexPosition> IndexTypedJump(const SymptomIndex& index, std::string_view typed) {
+  if (typed.empty()) return std::nullopt;
+  if (typed.size() == 1) {
+    const int start = LetterStart(index, typed[0]);
+    return IndexPosition{start, start};
+  }
+  const std::string folded = FoldCp850(typed);
+  for (int n = 1; n <= index.count; ++n) {
+    if (!IsBlankEntry(index, n) && FoldCp850(index.entries[n].text).starts_with(folded)) {
+      return IndexPosition{n, n};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace lisdor

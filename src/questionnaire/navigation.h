@@ -3,6 +3,9 @@
 // page's items or symptoms with wrap-around, checking where an item leads, and the moves of
 // the index list. Does no input and no drawing.
 
+#include <optional>
+#include <string_view>
+
 #include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
 
@@ -41,15 +44,18 @@ inline constexpr int kIndexListRows = 22;
 // True when the entry is a blank or continuation line (or beyond the list).
 bool IsBlankEntry(const SymptomIndex& index, int entry);
 // Down: to the next entry that is not blank, stopping at the last; scrolls to keep it shown.
-IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p,
-                            int rows = kIndexListRows);
+IndexPosition IndexLineDown(const SymptomIndex& index, IndexPosition p, int rows = kIndexListRows);
 // Up: to the previous entry that is not blank, stopping at entry 1 even when it is blank.
 IndexPosition IndexLineUp(const SymptomIndex& index, IndexPosition p);
 // Page down: rows - 1 entries on (21 on 22 rows), the selection in the middle, past blank
 // entries.
-IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p,
-                            int rows = kIndexListRows);
+IndexPosition IndexPageDown(const SymptomIndex& index, IndexPosition p, int rows = kIndexListRows);
 // Page up: rows - 1 entries back, the selection on the first row shown, past blank entries.
 IndexPosition IndexPageUp(const SymptomIndex& index, IndexPosition p, int rows = kIndexListRows);
+
+// The jump for letters typed in a row: one letter opens at its letter start, as a letter
+// always has; more open at the first entry whose word begins with them, case and accents
+// aside ("con" reaches "Consolation"). Nothing when no entry begins with them.
+std::optional<IndexPosition> IndexTypedJump(const SymptomIndex& index, std::string_view typed);
 
 }  // namespace lisdor

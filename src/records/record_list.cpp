@@ -53,6 +53,22 @@ void ListJumpToLetter(RecordsState& f, char letter) {
   f.listTop = f.listCurrent = f.letters[letter - 'A'];
 }
 
+bool ListJumpToTyped(RecordsState& f, std::string_view typed) {
+  if (typed.size() == 1) {
+    ListJumpToLetter(f, typed[0]);
+    return true;
+  }
+  const std::string folded = FoldCp850(typed);
+  for (int n = 1; n <= f.Count() && !typed.empty(); ++n) {
+    const PatientName name = f.image->Name(n);
+    if (FoldCp850(std::string_view(name.data(), name.size())).starts_with(folded)) {
+      f.listTop = f.listCurrent = static_cast<int16_t>(n);
+      return true;
+    }
+  }
+  return false;
+}
+
 void ListDeleteCurrent(RecordsState& f) {
   DeleteRecord(f, f.listCurrent);
   const int count = f.Count();

@@ -21,6 +21,10 @@ void ListPageDown(RecordsState& f, int rows = kListRows);
 void ListPageUp(RecordsState& f, int rows = kListRows);
 // Jumps to the first record of the letter (either case), from the letter index.
 void ListJumpToLetter(RecordsState& f, char letter);
+// The jump for letters typed in a row: one letter as ListJumpToLetter; more to the first
+// record whose name begins with them, case and accents aside. False, nothing moved, when no
+// name begins with them.
+bool ListJumpToTyped(RecordsState& f, std::string_view typed);
 // Deletes the highlighted record and keeps the position within the list.
 void ListDeleteCurrent(RecordsState& f);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/index_loader.h"
@@ -10,6 +11,7 @@
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
+#include "tv/keys.h"
 
 namespace lisdor {
 
@@ -17,9 +19,9 @@ namespace {
 
 // The key word's columns of an index line; the number column follows them.
 constexpr size_t kWordColumns = 26;
-// The window: 31 columns of rows inside its frame, over every row above the status line.
+// The window: 33 columns of rows inside its frame, over every row above the status line.
 constexpr int kWindowLeft = 22;
-constexpr int kWindowRight = kWindowLeft + 33;
+constexpr int kWindowRight = kWindowLeft + 35;
 
 IndexPosition Position() {
   const NavigationState& nav = TheCase().nav;
@@ -30,11 +32,6 @@ void SetPosition(IndexPosition p) {
   NavigationState& nav = TheCase().nav;
   nav.indexSelected = static_cast<int16_t>(p.selected);
   nav.indexTop = static_cast<int16_t>(p.top);
-}
-
-void OpenAtLetter(char letter) {
-  const int start = LetterStart(TheQuestionnaire().index, letter);
-  SetPosition({start, start});
 }
 
 // The symptom of the entry chosen, or 0 when the questionnaire cannot show it.
@@ -56,9 +53,15 @@ std::string_view TIndexListView::RowText(int y) const {
   const SymptomIndex& index = TheQuestionnaire().index;
   const int entry = TheCase().nav.indexTop + y;
   if (entry < 1 || entry > index.count) return {};
-  const std::string& text = index.entries[entry].text;
-  if (text.size() <= kWordColumns) return text;
-  row_ = text.substr(0, kWordColumns) + ' ' + text.substr(kWordColumns);
+  const IndexEntry& e = index.entries[entry];
+  if (e.text.size() <= kWordColumns) return e.text;
+  row_ = e.text.substr(0, kWordColumns) + ' ' + e.text.substr(kWordColumns);
+  const Questionnaire& q = TheQuestionnaire();
+  if (e.symptomNo >= 1 && e.symptomNo <= q.symptomCount && e.symptomNo <= kMaxSymptoms) {
+    const char grade = TheCase().text[e.symptomNo];
+    row_.resize(kWordColumns + 6, ' ');
+    if (grade != '-') row_ += grade;
+  }
   return row_;
 }
 
@@ -69,20 +72,36 @@ int TIndexListView::HighlightRow() const {
                                                               : -1;
 }
 
-TIndexWindow::TIndexWindow()
-    : TLevelWindow(AboveStatusBounds(kWindowLeft, kWindowRight),
-                   Utf8ToCp850("Index alphabétique"), hcCaseStep4),
-      list(new TIndexListView(TRect(1, 1, size.x - 1, size.y - 1))) {
+TIndexWindow::TIndexWindow(char letter)
+    : TLevelWindow(AboveStatusBounds(kWindowLeft, kWindowRight), Utf8ToCp850("Index alphabétique"),
+                   hcCaseStep4),
+      list(new TIndexListView(TRect(1, 1, size.x - 1, size.y - 1))),
+      typedView(new TTypedLettersView(TRect(2, size.y - 1, size.x - 2, size.y), typeAhead_)) {
   growMode = gfGrowHiY;
   Insert(list);
+  Insert(typedView);
+  TypeLetter(letter);
+}
+
+void TIndexWindow::TypeLetter(char letter) {
+  typeAhead_.Type(letter, SteadyMilliseconds(), [](std::string_view typed) {
+    const auto jump = IndexTypedJump(TheQuestionnaire().index, typed);
+    if (jump) SetPosition(*jump);
+    return jump.has_value();
+  });
+  typedView->Update();
+  list->DrawView();
 }
 
 void TIndexWindow::LevelKey(TEvent& event) {
   const uint8_t ch = event.CharCode();
+  const uint16_t key = event.keyCode;
   ClearEvent(event);
   if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
-    OpenAtLetter(static_cast<char>(ch));
-    list->DrawView();
+    TypeLetter(static_cast<char>(ch));
+  } else if (key == kbBack) {
+    typeAhead_.Clear();
+    typedView->Update();
   } else {
     ErrorBeep();
   }
@@ -109,14 +128,16 @@ void TIndexWindow::LevelCommand(uint16_t command) {
     default:
       return;
   }
+  // A move by the list's keys ends the letters typed in a row.
+  typeAhead_.Clear();
+  typedView->Update();
   list->DrawView();
 }
 
 int RunIndex(char letter) {
   const uint16_t savedContext = App().HelpCtx();
   App().SetHelpCtx(hcCaseStep4);
-  OpenAtLetter(letter);
-  auto* window = new TIndexWindow();
+  auto* window = new TIndexWindow(letter);
   App().Insert(window);  // above the desktop, over the title line
 
   // Enter on a blank entry, an entry in error or a symptom the questionnaire lacks keeps

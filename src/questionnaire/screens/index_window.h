@@ -1,17 +1,21 @@
 #pragma once
 // The alphabetical index over the questionnaire screens: a list of key words opened at a
-// letter; Enter on a word goes to its symptom, on the page shown or through the levels.
+// letter, the letters typed in a row narrowing the jump; Enter on a word goes to its symptom,
+// on the page shown or through the levels.
 
 #include <string>
 
 #include "questionnaire/screens/level_window.h"
 #include "questionnaire/screens/text_rows_view.h"
+#include "tv/type_ahead.h"
+#include "tv/typed_letters_view.h"
 
 namespace lisdor {
 
-// The entries from the case's index top, the selected one highlighted, in 31 columns: the key
+// The entries from the case's index top, the selected one highlighted, in 33 columns: the key
 // word (26 columns), a blank, then the number column ("S153"), so that a word of 26
-// characters never touches its number. The rows end above the window's bottom frame.
+// characters never touches its number, a blank and the grade the case gives the symptom
+// (blank when unanswered). The rows end above the window's bottom frame.
 class TIndexListView : public TTextRowsView {
  public:
   explicit TIndexListView(const TRect& bounds);
@@ -24,14 +28,20 @@ class TIndexListView : public TTextRowsView {
 
 class TIndexWindow : public TLevelWindow {
  public:
-  TIndexWindow();
+  // letter: the one typed on the questionnaire screen, the first of the letters in a row.
+  explicit TIndexWindow(char letter);
 
   TIndexListView* list;
+  TTypedLettersView* typedView;
 
  private:
   void LevelCommand(uint16_t command) override;
-  // A letter opens the list at that letter; any other key is refused.
+  // A letter goes on the letters typed in a row (shown on the bottom frame) and jumps to the
+  // first entry they begin; Backspace starts them again; any other key is refused.
   void LevelKey(TEvent& event) override;
+  void TypeLetter(char letter);
+
+  TTypeAhead typeAhead_;
 };
 
 // Opens the index at letter (A..Z or a..z). Returns cmOK when the chosen symptom is on the

@@ -1,5 +1,6 @@
 #include "records/screens/record_list_window.h"
 
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "records/record_list.h"
 #include "shell/beep.h"
@@ -8,6 +9,7 @@
 #include "shell/message_box.h"
 #include "shell/question_context.h"
 #include "tv/draw_buffer.h"
+#include "tv/keys.h"
 
 namespace lisdor {
 
@@ -59,6 +61,16 @@ TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKi
     : TScreenWindow(AboveStatusBounds(kWindowLeft, kWindowRight), std::move(windowTitle)),
       kind_(kind) {
   growMode = gfGrowHiY;
+  typedView = new TTypedLettersView(TRect(2, size.y - 1, size.x - 2, size.y), typeAhead_);
+  Insert(typedView);
+}
+
+void TRecordListWindow::TypeLetter(char letter) {
+  RecordsState& f = *kind_.records;
+  typeAhead_.Type(letter, SteadyMilliseconds(),
+                  [&f](std::string_view typed) { return ListJumpToTyped(f, typed); });
+  typedView->Update();
+  if (view) view->DrawView();
 }
 
 void TRecordListWindow::SetView(TRecordListView* listView) {
@@ -105,6 +117,9 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
     } else {
       return;
     }
+    // A move by the list's keys ends the letters typed in a row.
+    typeAhead_.Clear();
+    typedView->Update();
     if (!IsEnding(command) && view) view->DrawView();
     TScreenWindow::HandleEvent(event);
     return;
@@ -112,8 +127,10 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
   if (event.what == evKeyDown) {
     const char c = static_cast<char>(event.CharCode());
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-      ListJumpToLetter(f, c);
-      if (view) view->DrawView();
+      TypeLetter(c);
+    } else if (event.keyCode == kbBack) {
+      typeAhead_.Clear();
+      typedView->Update();
     } else {
       Bell();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The list window shared by the records list and the remedies list: 36 columns of names and
 // dates over the rows above the status line, moved by the commands of the status line and by
-// initial letters, following the application's help context.
+// the letters typed in a row (shown on the bottom frame), following the application's help
+// context.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@
 #include "records/dossier_file.h"
 #include "records/record_list.h"
 #include "shell/screen_window.h"
+#include "tv/type_ahead.h"
+#include "tv/typed_letters_view.h"
 #include "tv/view.h"
 
 namespace lisdor {
@@ -44,6 +47,7 @@ class TRecordListWindow : public TScreenWindow {
   const RecordListKind& Kind() const { return kind_; }
 
   TRecordListView* view = nullptr;
+  TTypedLettersView* typedView = nullptr;  // the letters typed in a row, on the bottom frame
 
  protected:
   // Takes the interior view (made by the derived window) and inserts it.
@@ -54,9 +58,12 @@ class TRecordListWindow : public TScreenWindow {
   // Asks "Supprimer le dossier ... ?" (Enter answers "Non"); on "Oui" deletes the highlighted
   // record and writes the records file at once.
   void DeleteCurrentAfterAsking(RecordsState& f);
+  // A letter goes on the letters typed in a row and jumps to the first name they begin.
+  void TypeLetter(char letter);
   // The rows the list view shows.
   int Rows() const { return view ? view->size.y : kListRows; }
   RecordListKind kind_;
+  TTypeAhead typeAhead_;
 };
 
 // Runs a list from its first record until the user chooses, cancels, begins again or quits:

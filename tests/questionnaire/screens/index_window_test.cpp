@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "questionnaire/screens/questionnaire_levels.h"
 #include "questionnaire/screens/screen_fixture.h"
 #include "shell/commands.h"
@@ -48,9 +49,9 @@ TEST_F(IndexScreen, ALetterOpensTheListWhereItsEntriesStart) {
         EXPECT_EQ(ui.Attr(kListColumn + 12, 1), kNormal);
         EXPECT_EQ(Entry(ui, 3), Shown(test::IndexLine("Zele", 6)));
         EXPECT_EQ(Entry(ui, 4), std::string(kListWidth, ' '));  // after the last entry
-        // The rows end above the bottom frame, which stays whole.
-        EXPECT_EQ(ui.RowCp850(23).substr(kListColumn - 1, kListWidth + 2),
-                  "\xC8" + std::string(kListWidth, '\xCD') + "\xBC");
+        // The rows end above the bottom frame, which shows the letter typed.
+        EXPECT_EQ(ui.RowCp850(23).substr(kListColumn - 1, kListWidth + 4),
+                  "\xC8\xCD c " + std::string(29, '\xCD') + "\xBC");
       })
       .Type("B")
       .Check([&] {
@@ -212,6 +213,37 @@ TEST_F(IndexScreen, RunIndexResults) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(ui.app().HelpCtx(), hcCaseStep1);  // restored
   }
+}
+
+// Letters typed in a row narrow the jump; a pause of a second or Backspace starts again. The
+// letters show on the bottom frame; each entry shows the grade already given to its symptom.
+TEST_F(IndexScreen, LettersTypedInARowNarrowTheJump) {
+  SetTestSteadyMilliseconds(0);
+  TheCase().text[2] = '7';
+  test::UiHarness ui;
+  const auto frame = [&] { return ui.RowCp850(23).substr(kListColumn + 1, 6); };
+  const auto at = [&](int entry, const std::string& typed) {
+    return [&, entry, typed] {
+      EXPECT_EQ(nav().indexSelected, entry) << typed;
+      std::string shown = typed.empty() ? "" : " " + typed + " ";
+      shown.resize(6, '\xCD');  // the frame's line after the letters
+      EXPECT_EQ(frame(), shown) << typed;
+    };
+  };
+  ui.Type("a").Check(at(1, "a")).Check([&] {
+    EXPECT_EQ(ui.Cols(1, kListColumn + 32, 1), " ");  // symptom 1 unanswered
+  });
+  ui.Type("p").Check(at(2, "ap")).Check([&] {
+    EXPECT_EQ(ui.Cols(1, kListColumn, 33), "Appetit                    S  2 7");
+  });
+  // "apb" begins no entry: the letter starts again alone.
+  ui.Type("b").Check(at(4, "b")).Type("r").Check(at(5, "br"));
+  ui.Check([] { SetTestSteadyMilliseconds(1000); }).Type("a").Check(at(1, "a"));
+  ui.Keys({kbBack}).Check(at(1, "")).Type("d").Check(at(7, "d"));
+  ui.Run([&] { RunChapters(); });
+  SetTestSteadyMilliseconds(std::nullopt);
+  TheCase().text[2] = '-';
+  EXPECT_EQ(ui.Beeps(), 0);
 }
 
 }  // namespace

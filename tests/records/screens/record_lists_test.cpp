@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "records/dossier_file.h"
 #include "records/mmh_file.h"
@@ -265,6 +266,29 @@ TEST_F(RecordListScreen, EmptyRemediesListShowsTheRecordsText) {
   ui.Run([&] { result = ChooseMmhRecord(name_, answers_); });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(test::FileExists("MMH.Lsr"));
+}
+
+// Letters typed in a row narrow the jump, shown on the bottom frame; a pause of a second or
+// Backspace starts again; a letter that leads nowhere with the others starts alone.
+TEST_F(RecordListScreen, LettersTypedInARowNarrowTheJump) {
+  test::OpenMmh({"PHOSPHORUS", "PLATINA", "PULSATILLA", "SEPIA"});
+  SetTestSteadyMilliseconds(0);
+  test::UiHarness ui;
+  const auto at = [&](int record, const std::string& shown) {
+    return [&, record, shown] {
+      EXPECT_EQ(TheMmh().listCurrent, record) << shown;
+      EXPECT_EQ(ui.Cols(23, 23, 6), shown) << shown;
+    };
+  };
+  ui.Type("p").Check(at(1, " p ═══")).Type("u").Check(at(3, " pu ══"));
+  ui.Type("ls").Check(at(3, " puls "));
+  ui.Check([] { SetTestSteadyMilliseconds(1000); }).Type("s").Check(at(4, " s ═══"));
+  ui.Keys({kbBack}).Check(at(4, "══════")).Type("pl").Check(at(2, " pl ══"));
+  // A letter no name begins with goes past the last name, as a letter always has.
+  ui.Type("x").Check(at(4, " x ═══")).Keys({kbUp}).Check(at(3, "══════")).Keys({kbEsc});
+  ui.Run([&] { ChooseMmhRecord(name_, answers_); });
+  SetTestSteadyMilliseconds(std::nullopt);
+  EXPECT_EQ(ui.Beeps(), 0);
 }
 
 }  // namespace
