@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/profile_vector.h"
-#include "questionnaire/symptom_text.h"
 #include "platform/cp850.h"
+#include "questionnaire/symptom_text.h"
 
 namespace lisdor {
 
@@ -115,60 +115,31 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
   return out;
 }
 
-namespace {
-
-bool Choosable(const DifferentialRows& rows, int i) {
-  return i >= 0 && i < static_cast<int>(rows.rows.size()) && rows.rows[i].symptom != 0;
+std::vector<int16_t> RowSymptoms(const DifferentialRows& rows) {
+  std::vector<int16_t> symptoms;
+  symptoms.reserve(rows.rows.size());
+  for (const DifferentialRow& r : rows.rows) symptoms.push_back(r.symptom);
+  return symptoms;
 }
-
-// Scrolls so that the chosen row is shown.
-DifferentialPosition Shown(DifferentialPosition p, int visible) {
-  if (p.selected >= 0 && p.selected < p.top) p.top = p.selected;
-  if (p.selected >= p.top + visible) p.top = p.selected - visible + 1;
-  return p;
-}
-
-// The first row that can be chosen from from on, else the last one before it, else -1.
-int ChoosableFrom(const DifferentialRows& rows, int from) {
-  const int count = static_cast<int>(rows.rows.size());
-  for (int i = from; i < count; ++i) {
-    if (Choosable(rows, i)) return i;
-  }
-  for (int i = std::min(from, count) - 1; i >= 0; --i) {
-    if (Choosable(rows, i)) return i;
-  }
-  return -1;
-}
-
-}  // namespace
 
 DifferentialPosition FirstPosition(const DifferentialRows& rows, int visible) {
-  return Shown({ChoosableFrom(rows, 0), 0}, visible);
+  return FirstChoice(RowSymptoms(rows), visible);
 }
 
 DifferentialPosition RowDown(const DifferentialRows& rows, DifferentialPosition p, int visible) {
-  for (int i = p.selected + 1; i < static_cast<int>(rows.rows.size()); ++i) {
-    if (Choosable(rows, i)) return Shown({i, p.top}, visible);
-  }
-  return p;
+  return ChoiceDown(RowSymptoms(rows), p, visible);
 }
 
 DifferentialPosition RowUp(const DifferentialRows& rows, DifferentialPosition p, int visible) {
-  for (int i = p.selected - 1; i >= 0; --i) {
-    if (Choosable(rows, i)) return Shown({i, p.top}, visible);
-  }
-  return p;
+  return ChoiceUp(RowSymptoms(rows), p, visible);
 }
 
 DifferentialPosition PageDown(const DifferentialRows& rows, DifferentialPosition p, int visible) {
-  const int last = std::max(static_cast<int>(rows.rows.size()) - visible, 0);
-  const int top = std::min(p.top + visible, last);
-  return Shown({ChoosableFrom(rows, top), top}, visible);
+  return ChoicePageDown(RowSymptoms(rows), p, visible);
 }
 
 DifferentialPosition PageUp(const DifferentialRows& rows, DifferentialPosition p, int visible) {
-  const int top = std::max(p.top - visible, 0);
-  return Shown({ChoosableFrom(rows, top), top}, visible);
+  return ChoicePageUp(RowSymptoms(rows), p, visible);
 }
 
 }  // namespace lisdor

@@ -12,6 +12,7 @@
 #include "analysis/results_text.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
+#include "questionnaire/row_choice.h"
 
 namespace lisdor {
 
@@ -39,20 +40,17 @@ std::string AbbreviatedName(const PatientName& name, int width);
 DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& answers,
                                        const Questionnaire& q, const RemedyName& nameOf, int width);
 
-// The chosen row and the first row shown of a list of rows, visible of them on the screen.
-struct DifferentialPosition {
-  int selected = -1;  // -1 when no row can be chosen
-  int top = 0;
-  bool operator==(const DifferentialPosition&) const = default;
-};
+// The chosen row and the first row shown of the rows, visible of them on the screen, moved as
+// every list of symptoms moves (questionnaire/row_choice.h).
+using DifferentialPosition = RowChoice;
 
-// The first row that can be chosen, shown from the top.
+// The symptom of each row, 0 for a row that cannot be chosen.
+std::vector<int16_t> RowSymptoms(const DifferentialRows& rows);
+
+// The moves of row_choice.h over the rows.
 DifferentialPosition FirstPosition(const DifferentialRows& rows, int visible);
-// Down and Up: to the next or previous row that can be chosen, if any; scrolls to show it.
 DifferentialPosition RowDown(const DifferentialRows& rows, DifferentialPosition p, int visible);
 DifferentialPosition RowUp(const DifferentialRows& rows, DifferentialPosition p, int visible);
-// Page down and up: visible rows on or back (the last page is full when it can be), the first
-// row that can be chosen from the new top then (or the last before it).
 DifferentialPosition PageDown(const DifferentialRows& rows, DifferentialPosition p, int visible);
 DifferentialPosition PageUp(const DifferentialRows& rows, DifferentialPosition p, int visible);
 
