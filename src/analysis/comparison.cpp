@@ -1,12 +1,13 @@
 #include "analysis/comparison.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "analysis/answer_rules.h"
 #include "analysis/score_steps.h"
+#include "analysis/set_bits.h"
 
 namespace lisdor {
 
@@ -15,132 +16,255 @@ int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy) {
   return ScoreByFormula(ScoreWeight(m), WideDot(patient, remedy));
 }
 
-std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
-                                                const RemedyTable& remedies, int count,
-                                                PositiveScores* positive) {
-  if (count > kRemedySlots) count = kRemedySlots;
-  std::array<uint8_t, kRemedySlots> z{};
-  PositiveScores unused;
-  PositiveScores& listedPositive = positive != nullptr ? *positive : unused;
-  listedPositive.count = 0;
-  const RemedyLanes& lanes = remedies.lanes;
-  // The dots, and a bit for each one that can give a score above 0: most give 0.
+namespace {
+
+// The dot at which the first bar is set: r = 0.2, which ten remedies of the patient's own
+// weight reach in nearly every case while most remedies stay below it.
+constexpr int64_t kFirstBarDot = 20000000;
+
+// The dots of the patient with every slot, a bit for each remedy (slot below the remedy
+// count) whose dot reaches a bar, and those remedies' slots (from 0) in order.
+struct Candidates {
   alignas(64) std::array<int32_t, kLaneSlots> dots;
   std::array<uint16_t, kLaneGroups> above;
-  lanes.Dots(patient, static_cast<int32_t>(ScoreSteps::kLow), dots.data(), above.data());
+  int count = 0;
+  std::array<int16_t, kLaneSlots + 8> slot;
+};
+
+// The scores worked out: those of the first ten slots (0 where none was), and the slots
+// (from 0) scoring above 0 in order, with their scores.
+struct Scores {
+  std::array<uint8_t, kMatchCount> first{};
+  int positive = 0;
+  std::array<int16_t, kRemedySlots> slot;
+  std::array<uint8_t, kRemedySlots> z;
+};
+
+// The ten chosen: remedy numbers (0 for a place left empty) and scores.
+struct Chosen {
+  std::array<int, kMatchCount> remedy{};
+  std::array<uint8_t, kMatchCount> z{};
+};
+
+// The bits of the slots of group g that hold one of the first count remedies.
+unsigned RemedySlots(int g, int count) {
+  const int first = g * kLaneWidth;
+  if (count >= first + kLaneWidth) return 0xFFFFu;
+  return count <= first ? 0u : (1u << (count - first)) - 1;
+}
+
+void FindDots(const ProfileVector& patient, const RemedyTable& remedies, int count, int32_t bar,
+              Candidates& c) {
+  const RemedyLanes& lanes = remedies.lanes;
+  lanes.Dots(patient, bar, c.dots.data(), c.above.data());
   // A 32-bit dot is exact when the squares of the two vectors multiply to at most
   // (2^31 - 1)^2: no partial sum can then go beyond 2^31 - 1 (Cauchy-Schwarz). The others
-  // are worked out wide.
+  // are worked out wide and kept within 32 bits, which changes no score: every dot above
+  // the top of the score steps scores alike.
   constexpr uint64_t kLargest = uint64_t{0x7FFFFFFF} * 0x7FFFFFFF;
   const uint64_t own = SquareSum(patient);
   const uint64_t limit = own == 0 ? std::numeric_limits<uint64_t>::max() : kLargest / own;
-  const bool someWide = lanes.mostSquares > limit;
-  if (someWide) {
+  if (lanes.mostSquares > limit) {
     for (int i = 1; i <= count; ++i) {
-      if (lanes.squares[i] > limit) {
-        above[(i - 1) / kLaneWidth] =
-            static_cast<uint16_t>(above[(i - 1) / kLaneWidth] | 1u << ((i - 1) % kLaneWidth));
-      }
+      if (lanes.squares[i] <= limit) continue;
+      const int64_t dot = std::clamp<int64_t>(WideDot(patient, remedies.Vector(i)),
+                                              std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max());
+      c.dots[i - 1] = static_cast<int32_t>(dot);
+      const unsigned bit = 1u << ((i - 1) % kLaneWidth);
+      uint16_t& group = c.above[(i - 1) / kLaneWidth];
+      group = static_cast<uint16_t>(dot >= bar ? group | bit : group & ~bit);
     }
   }
-  const ScoreSteps& steps = ScoreSteps::Get();
   for (int g = 0; g < kLaneGroups; ++g) {
-    for (unsigned bits = above[g]; bits != 0; bits &= bits - 1) {
-      const int i = g * kLaneWidth + std::countr_zero(bits);  // slot i + 1
-      if (i >= count) break;
-      const int16_t rn = lanes.n[i + 1];
-      const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
-      if (k == 0) continue;
-      const int64_t dot = someWide && lanes.squares[i + 1] > limit
-                              ? WideDot(patient, remedies.Vector(i + 1))
-                              : dots[i];
-      z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                              : ScoreByFormula(k, dot));
-      listedPositive.remedy[listedPositive.count] = static_cast<int16_t>(i + 1);
-      listedPositive.count += z[i] != 0 ? 1 : 0;
-    }
+    c.above[g] = static_cast<uint16_t>(c.above[g] & RemedySlots(g, count));
   }
-  return z;
 }
 
-namespace {
+// The bits again from the dots for a lower bar.
+void LowerBar(int count, int32_t bar, Candidates& c) {
+  for (int g = 0; g < kLaneGroups; ++g) {
+    unsigned bits = 0;
+    for (int l = 0; l < kLaneWidth; ++l) bits |= (c.dots[g * kLaneWidth + l] >= bar ? 1u : 0u) << l;
+    c.above[g] = static_cast<uint16_t>(bits & RemedySlots(g, count));
+  }
+}
 
-// The selection by swaps on the list of the first ten places and those scoring above 0.
-// A place beyond the first ten that scores 0 is never chosen and never moved: a step takes
-// the first place from s on with the best score left, and swaps only the place s being
-// filled (one of the first ten) with the chosen one; once the best left is 0, the chosen
-// place is s itself. So the selection is the same as on the whole list.
-std::array<int, kMatchCount> SelectAmong(std::span<const uint8_t> z,
-                                         const PositiveScores& positive) {
-  const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
+// How many remedies whose bit is set have at least m usable answers.
+int Reaching(const RemedyLanes& lanes, int m, const Candidates& c) {
+  const BytePlaces& places = TheBytePlaces();
+  int met = 0;
+  for (int g = 0; g < kLaneGroups; ++g) {
+    const unsigned both = c.above[g] & lanes.answered[m][g];
+    met += places.count[both & 0xFF] + places.count[both >> 8];
+  }
+  return met;
+}
+
+void ListCandidates(Candidates& c) {
+  const BytePlaces& places = TheBytePlaces();
+  c.count = 0;
+  for (int g = 0; g < kLaneGroups; ++g) {
+    c.count = AppendSetBits(places, c.above[g] & 0xFF, g * kLaneWidth, c.slot.data(), c.count);
+    c.count = AppendSetBits(places, c.above[g] >> 8, g * kLaneWidth + 8, c.slot.data(), c.count);
+  }
+}
+
+void ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, const Candidates& c,
+                     Scores& out) {
+  const ScoreSteps& steps = ScoreSteps::Get();
+  // The scores first, then the list: no load of a score waits on where the last one went.
+  std::array<uint8_t, kLaneSlots> z;
+  for (int i = 0; i < c.count; ++i) {
+    const int s = c.slot[i];
+    const int32_t dot = c.dots[s];
+    const int16_t rn = lanes.n[s + 1];
+    const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
+    z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
+                                                            : ScoreByFormula(k, dot));
+  }
+  for (int i = 0; i < c.count && c.slot[i] < kMatchCount; ++i) out.first[c.slot[i]] = z[i];
+  for (int i = 0; i < c.count; ++i) {
+    out.slot[out.positive] = c.slot[i];
+    out.z[out.positive] = z[i];
+    out.positive += z[i] != 0 ? 1 : 0;
+  }
+}
+
+// The selection by swaps on a shortened list: the first ten places, then the later places
+// that score above 0. A later place that scores less than the tenth best score is never
+// chosen: at each of the ten steps some place left holds at least the tenth best score, and
+// the step takes the first place holding the highest score left. Nor is it ever moved: a
+// step swaps only the place being filled (one of the first ten) with the chosen one. So the
+// selection on the shortened list, which keeps the order of its places, is the same as on
+// the whole list; and a score below the tenth best may be missing (0) from scores.
+Chosen SelectAmong(const Scores& scores, int count) {
+  if (count > kRemedySlots) count = kRemedySlots;
   const int wanted = count < kMatchCount ? count : kMatchCount;
-  // The remedy numbers of the list, from 1, and beside them the score of each place, swapped
-  // together; a place already filled holds the score 0 (and place 0 is always 0), so that
-  // each pass reads the whole list, a whole number of vectors long.
-  std::array<int, kRemedySlots + 1> x;
-  alignas(16) std::array<uint8_t, kRemedySlots + 16> y{};
+  std::array<int, kRemedySlots + kMatchCount> x;
+  std::array<uint8_t, kRemedySlots + kMatchCount> y;
   int listed = 0;
-  for (int i = 1; i <= wanted; ++i) {
-    x[++listed] = i;
-    y[listed] = z[i - 1];
+  for (int s = 0; s < wanted; ++s) {
+    x[listed] = s + 1;
+    y[listed++] = scores.first[s];
   }
-  for (int c = 0; c < positive.count; ++c) {
-    const int i = positive.remedy[c];
-    if (i <= wanted) continue;
-    x[++listed] = i;
-    y[listed] = z[i - 1];
+  for (int i = 0; i < scores.positive; ++i) {
+    x[listed] = scores.slot[i] + 1;
+    y[listed] = scores.z[i];
+    listed += scores.slot[i] >= wanted ? 1 : 0;
   }
-  const int length = (listed + 16) & ~15;
-  std::array<int, kMatchCount> best{};
-  for (int s = 1; s <= wanted; ++s) {
-    // A later place replaces the best only when its score is strictly higher: the best is
-    // the first place, from s on, that holds the highest score; when that score is 0, the
-    // place s itself.
-    uint8_t top = 0;
-#pragma omp simd reduction(max : top)
-    for (int t = 0; t < length; ++t) top = y[t] > top ? y[t] : top;
-    int b = s;
-    if (top > 0)
-      b = static_cast<int>(static_cast<const uint8_t*>(std::memchr(y.data(), top, length)) -
-                           y.data());
-    if (b != s) {
-      std::swap(x[s], x[b]);
-      y[b] = y[s];
+  Chosen chosen;
+  if (listed <= 64) {
+    // The places left that hold each score, as the bits of a word, and the scores held: a
+    // step takes the highest score held, at its first place.
+    std::array<uint64_t, kMaxScore + 1> at;
+    uint64_t held = 0;
+    for (int t = 0; t < listed; ++t) at[y[t]] = 0;
+    for (int t = 0; t < listed; ++t) {
+      at[y[t]] |= uint64_t{1} << t;
+      held |= uint64_t{1} << y[t];
     }
-    y[s] = 0;
-    best[s - 1] = x[s];
+    for (int s = 0; s < wanted; ++s) {
+      const int v = 63 - std::countl_zero(held);
+      const int b = std::countr_zero(at[v]);
+      const uint8_t u = y[s];
+      // Place s is filled with v; the score u that was there moves to place b.
+      at[v] ^= uint64_t{1} << b;
+      at[u] ^= b != s ? (uint64_t{1} << s) | (uint64_t{1} << b) : 0;
+      held &= at[v] != 0 ? ~uint64_t{0} : ~(uint64_t{1} << v);
+      std::swap(x[s], x[b]);
+      std::swap(y[s], y[b]);
+      chosen.remedy[s] = x[s];
+      chosen.z[s] = y[s];
+    }
+    return chosen;
   }
-  return best;
+  for (int s = 0; s < wanted; ++s) {
+    // The best so far held aside, so that each step of the pass waits on no load.
+    int b = s;
+    uint8_t top = y[s];
+    for (int t = s + 1; t < listed; ++t) {
+      const bool higher = y[t] > top;
+      b = higher ? t : b;
+      top = higher ? y[t] : top;
+    }
+    std::swap(x[s], x[b]);
+    std::swap(y[s], y[b]);
+    chosen.remedy[s] = x[s];
+    chosen.z[s] = y[s];
+  }
+  return chosen;
 }
 
 }  // namespace
 
+std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
+                                                const RemedyTable& remedies, int count) {
+  if (count > kRemedySlots) count = kRemedySlots;
+  Candidates c;
+  FindDots(patient, remedies, count, static_cast<int32_t>(ScoreSteps::kLow), c);
+  ListCandidates(c);
+  Scores scores;
+  ScoreCandidates(patient, remedies.lanes, c, scores);
+  std::array<uint8_t, kRemedySlots> z{};
+  for (int i = 0; i < scores.positive; ++i) z[scores.slot[i]] = scores.z[i];
+  return z;
+}
+
 std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
-  PositiveScores positive;
+  Scores scores;
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
-  for (int i = 1; i <= count; ++i) {
-    positive.remedy[positive.count] = static_cast<int16_t>(i);
-    positive.count += z[i - 1] != 0 ? 1 : 0;
+  for (int s = 0; s < count && s < kMatchCount; ++s) scores.first[s] = z[s];
+  for (int s = 0; s < count; ++s) {
+    scores.slot[scores.positive] = static_cast<int16_t>(s);
+    scores.z[scores.positive] = z[s];
+    scores.positive += z[s] != 0 ? 1 : 0;
   }
-  return SelectAmong(z, positive);
+  return SelectAmong(scores, count).remedy;
+}
+
+RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data) {
+  const int count = data.remedyCount < kRemedySlots ? data.remedyCount : kRemedySlots;
+  Scores scores;
+  if (patient.N() >= kMinComparedAnswers) {
+    // A remedy scores at least z0 only when its dot reaches the first dot of z0 at the
+    // patient's own weight: no remedy weighs more, and a score never falls as the weight or
+    // the dot grows. When ten remedies of that weight (as many usable answers as the
+    // patient, or more) reach that bar, they score at least z0, so the tenth best score is
+    // at least z0 and a remedy below the bar cannot be among the ten: it is not scored.
+    // Otherwise every remedy that can score above 0 is.
+    const ScoreSteps& steps = ScoreSteps::Get();
+    const RemedyLanes& lanes = data.remedies.lanes;
+    const bool barred = patient.N() <= kMaxUsableAnswers;
+    const int32_t low = static_cast<int32_t>(ScoreSteps::kLow);
+    int32_t bar = low;
+    if (barred) {
+      const long own = steps.Weight(patient.N());
+      bar = static_cast<int32_t>(steps.FirstDot(own, steps.Score(own, kFirstBarDot)));
+    }
+    Candidates c;
+    FindDots(patient, data.remedies, count, bar, c);
+    if (barred && Reaching(lanes, patient.N(), c) < kMatchCount) LowerBar(count, low, c);
+    ListCandidates(c);
+    ScoreCandidates(patient, lanes, c, scores);
+  }
+  RemedyMatches matches{};
+  const Chosen chosen = SelectAmong(scores, count);
+  for (int i = 0; i < kMatchCount; ++i) {
+    if (chosen.remedy[i] == 0) continue;
+    matches[i].remedy = static_cast<int16_t>(chosen.remedy[i]);
+    matches[i].z = chosen.z[i];
+    matches[i].chance = data.chance[matches[i].z];
+  }
+  return matches;
 }
 
 RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data) {
   CaseProfile copy = profile;
   ApplyAnswerRules(copy);
-  const ProfileVector patient = MakeProfileVector(copy, data.passage);
-  PositiveScores positive;
-  const std::array<uint8_t, kRemedySlots> z =
-      ScoreRemedies(patient, data.remedies, data.remedyCount, &positive);
-  RemedyMatches matches{};
-  const auto best = SelectAmong(std::span<const uint8_t>(z.data(), data.remedyCount), positive);
-  for (int i = 0; i < kMatchCount; ++i) {
-    if (best[i] == 0) continue;
-    matches[i].remedy = static_cast<int16_t>(best[i]);
-    matches[i].z = z[best[i] - 1];
-    matches[i].chance = data.chance[matches[i].z];
-  }
-  return matches;
+  // Fewer than 11 usable answers: nothing scores, and the vector is not needed.
+  if (AnsweredCount(copy) < kMinComparedAnswers) return CompareVector(ProfileVector{}, data);
+  return CompareVector(MakeProfileVector(copy, data.passage), data);
 }
 
 }  // namespace lisdor

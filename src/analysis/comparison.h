@@ -29,22 +29,17 @@ using RemedyMatches = std::array<RemedyMatch, kMatchCount>;
 // than 11 usable answers or the correlation is 0.1 or less), by the formula.
 int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy);
 
-// The remedies that score above 0, in their order.
-struct PositiveScores {
-  int count = 0;
-  std::array<int16_t, kRemedySlots> remedy;
-};
-
 // The scores of the patient against remedies 1..count of the table (element i - 1 for
-// remedy i), the same as ScoreIndex gives, from the dot products of the table's lanes; also
-// lists the remedies scoring above 0 when positive is given.
+// remedy i), the same as ScoreIndex gives, from the dot products of the table's lanes.
 std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
-                                                const RemedyTable& remedies, int count,
-                                                PositiveScores* positive = nullptr);
+                                                const RemedyTable& remedies, int count);
 
 // Remedy numbers of the ten best scores; z[i - 1] is the score of remedy i. Equal scores keep
 // the order that the selection by swaps gives them. Needs at least ten remedies.
 std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z);
+
+// The comparison from the patient's vector on: the ten best of remedies 1..remedyCount.
+RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data);
 
 // The whole comparison of a profile with remedies 1..remedyCount; the profile is not changed.
 RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data);

@@ -117,6 +117,10 @@ Finish(Rounded& v, int answered) {
 
 }  // namespace
 
+int AnsweredCount(const CaseProfile& answers) {
+  return CountAnswers(answers).answered;
+}
+
 ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const PassageTable& passage) {
   const AnswerCounts counts = CountAnswers(answers);
   const int largest = counts.largest;

@@ -25,6 +25,9 @@ inline int SignedAnswer(uint8_t b) {
   return static_cast<int8_t>(b);
 }
 
+// The number of answers 0..9 (bytes below 128) of the 278.
+int AnsweredCount(const CaseProfile& answers);
+
 // Reduces 278 answers (a byte of 128 or more reads as not answered) with the projection:
 // in fixed point when the table has it ready, the same vector as MakeProfileVectorInDouble.
 ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage);

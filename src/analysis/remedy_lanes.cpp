@@ -170,6 +170,10 @@ void RemedyLanes::Set(int slot, const ProfileVector& v) {
     cell[1] = v.words[2 * p + 2];
   }
   n[slot] = v.N();
+  for (int m = 0; m <= kMaxUsableAnswers; ++m) {
+    uint16_t& bits = answered[m][g];
+    bits = static_cast<uint16_t>(v.N() >= m ? bits | 1u << l : bits & ~(1u << l));
+  }
   squares[slot] = SquareSum(v);
   if (squares[slot] > mostSquares) mostSquares = squares[slot];
 }
