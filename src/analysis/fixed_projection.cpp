@@ -237,7 +237,7 @@ __attribute__((target_clones("avx2", "default")))
 uint64_t
 SumsAndDoubts(const int16_t* pairs, const uint32_t* split, int shift, const int64_t* margin,
               const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
-              int& answered) {
+              int& answered, std::array<int64_t, 39>* units) {
   Answered list;
   list.split = split;
   list.answers = answers.bytes.data();
@@ -318,15 +318,19 @@ SumsAndDoubts(const int16_t* pairs, const uint32_t* split, int shift, const int6
     doubtful = (doubtful << 1) | (near ? 1 : 0);
     rounded[k + 1] = (sum >> shift) + (rest > half ? 1 : 0);
   }
+  if (units != nullptr) {
+    for (int k = 0; k < kDimensions; ++k) (*units)[k + 1] = (int64_t{hi[k]} << kLimb) + lo[k];
+  }
   return doubtful << 1;
 }
 
 }  // namespace
 
 uint64_t FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
-                                      int& largest, int& answered) const {
+                                      int& largest, int& answered,
+                                      std::array<int64_t, 39>* units) const {
   return SumsAndDoubts(pairs_.data(), split_.data(), shift_, margin_.data(), answers, rounded,
-                       largest, answered);
+                       largest, answered, units);
 }
 
 }  // namespace lisdor

@@ -67,26 +67,62 @@ void Sse2Dots(const Pairs& pairs, const ProfileVector& patient, int32_t atLeast,
   }
 }
 
+// sum += the multiply-add of the patient's pair and a row, written as the two instructions:
+// from intrinsics GCC 12 makes all ten products of a step first, then spills sums to the
+// stack or copies each one from register to register.
+__attribute__((target("avx2"))) inline void Avx2Add(__m256i& sum, __m256i pair, const __m256i* row) {
+  __m256i product;
+  asm("vpmaddwd %[row], %[pair], %[product]\n\t"
+      "vpaddd %[product], %[sum], %[sum]"
+      : [sum] "+x"(sum), [product] "=&x"(product)
+      : [pair] "x"(pair), [row] "m"(*row));
+}
+
+// The sixteen dots of a group and the bits of those above below.
+__attribute__((target("avx2"))) inline void Avx2Store(__m256i low, __m256i high, __m256i below,
+                                                      int32_t* dots, uint16_t* above) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots), low);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + 8), high);
+  const int lowBits = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(low, below)));
+  const int highBits = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(high, below)));
+  *above =
+      static_cast<uint16_t>(static_cast<unsigned>(lowBits) | (static_cast<unsigned>(highBits) << 8));
+}
+
+// Five groups (80 slots) a pass: the ten sums stay in registers and each pair of the
+// patient is broadcast once for the ten multiply-adds that use it.
 __attribute__((target("avx2"))) void Avx2Dots(const Pairs& pairs, const ProfileVector& patient,
                                               int32_t atLeast, int32_t* dots, uint16_t* above) {
+  constexpr int kGroupsAPass = 5;
+  static_assert(kLaneGroups % kGroupsAPass == 0);
+  constexpr int kGroupStep = kLanePairs * kLaneWidth * 2;  // int16 from one group to the next
+  alignas(32) int32_t patientPairs[kLanePairs];
+  for (int p = 0; p < kLanePairs; ++p) patientPairs[p] = PatientPair(patient, p);
   const __m256i below = _mm256_set1_epi32(atLeast - 1);
-  __m256i pairsOfPatient[kLanePairs];
-  for (int p = 0; p < kLanePairs; ++p) pairsOfPatient[p] = _mm256_set1_epi32(PatientPair(patient, p));
-  for (int g = 0; g < kLaneGroups; ++g) {
-    __m256i acc0 = _mm256_setzero_si256();
-    __m256i acc1 = _mm256_setzero_si256();
+  for (int g = 0; g < kLaneGroups; g += kGroupsAPass) {
+    const int16_t* base = &pairs[g * kGroupStep];
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0, a4 = a0;
+    __m256i b0 = a0, b1 = a0, b2 = a0, b3 = a0, b4 = a0;
     for (int p = 0; p < kLanePairs; ++p) {
-      const __m256i pp = pairsOfPatient[p];
-      const auto* row =
-          reinterpret_cast<const __m256i*>(&pairs[(g * kLanePairs + p) * kLaneWidth * 2]);
-      acc0 = _mm256_add_epi32(acc0, _mm256_madd_epi16(pp, _mm256_load_si256(row)));
-      acc1 = _mm256_add_epi32(acc1, _mm256_madd_epi16(pp, _mm256_load_si256(row + 1)));
+      const __m256i pp = _mm256_set1_epi32(patientPairs[p]);
+      const auto* row = reinterpret_cast<const __m256i*>(base + p * kLaneWidth * 2);
+      constexpr int kNext = kGroupStep / 16;  // __m256i from one group to the next
+      Avx2Add(a0, pp, row);
+      Avx2Add(b0, pp, row + 1);
+      Avx2Add(a1, pp, row + kNext);
+      Avx2Add(b1, pp, row + kNext + 1);
+      Avx2Add(a2, pp, row + 2 * kNext);
+      Avx2Add(b2, pp, row + 2 * kNext + 1);
+      Avx2Add(a3, pp, row + 3 * kNext);
+      Avx2Add(b3, pp, row + 3 * kNext + 1);
+      Avx2Add(a4, pp, row + 4 * kNext);
+      Avx2Add(b4, pp, row + 4 * kNext + 1);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth), acc0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dots + g * kLaneWidth + 8), acc1);
-    const int low = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(acc0, below)));
-    const int high = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(acc1, below)));
-    above[g] = static_cast<uint16_t>(static_cast<unsigned>(low) | (static_cast<unsigned>(high) << 8));
+    Avx2Store(a0, b0, below, dots + g * kLaneWidth, above + g);
+    Avx2Store(a1, b1, below, dots + (g + 1) * kLaneWidth, above + g + 1);
+    Avx2Store(a2, b2, below, dots + (g + 2) * kLaneWidth, above + g + 2);
+    Avx2Store(a3, b3, below, dots + (g + 3) * kLaneWidth, above + g + 3);
+    Avx2Store(a4, b4, below, dots + (g + 4) * kLaneWidth, above + g + 4);
   }
 }
 

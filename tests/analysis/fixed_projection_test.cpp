@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,6 +90,58 @@ TEST(FixedProjection, GivesTheVectorOfTheSumsInDouble) {
       EXPECT_LT(doubtful, 300);
     }
   }
+}
+
+// The sum of component k for the answers, exact well beyond a unit of the fixed point.
+long double ExactSum(const CaseProfile& p, const PassageTable& t, int k) {
+  int largest = 0;
+  for (int s = 1; s <= kMaxSymptoms; ++s) largest = std::max(largest, SignedAnswer(p[s]));
+  long double sum = 0;
+  for (int s = 1; s <= kMaxSymptoms; ++s) {
+    const int a = SignedAnswer(p[s]);
+    if (a < 0) continue;
+    for (const auto& [j, w] : {std::pair{2 * s - 1, a}, std::pair{2 * s, largest - a}}) {
+      if (w > 0) sum += t.Coefficient(j, k) * (w * 1000.0L / t.Divisor(j));
+    }
+  }
+  return sum;
+}
+
+// On every table, for answers of 9 (the worst case the margin is proven for) and random
+// ones: the fixed sum of each component differs from the exact sum by no more than the
+// margin, and a component whose exact sum lies within the margin (less that difference) of
+// a half is sent to the sums in double, so the fixed point never rounds it.
+TEST(FixedProjection, TheFixedSumStaysWithinTheMarginAndNearHalvesGoToTheFallback) {
+  std::mt19937 random(17);
+  int nearHalves = 0;
+  for (const Table& table : kTables) {
+    auto passage = std::make_unique<PassageTable>();
+    table.fill(random, *passage);
+    passage->Prepare();
+    ASSERT_TRUE(passage->fixed.Ready()) << table.name;
+    const FixedProjection& fixed = passage->fixed;
+    const long double unit = std::ldexp(1.0L, fixed.Shift());
+    for (int i = 0; i < 400; ++i) {
+      CaseProfile p = test::RandomProfile(random);
+      if (i % 4 == 0) {
+        for (int s = 1; s <= kMaxSymptoms; ++s) p[s] = random() % 3 ? 9 : 0;
+      }
+      std::array<int64_t, 39> rounded{}, units{};
+      int largest = 0, answered = 0;
+      const uint64_t doubtful = fixed.RoundedSums(p, rounded, largest, answered, &units);
+      for (int k = 1; k <= kDimensions; ++k) {
+        const long double exact = ExactSum(p, *passage, k) * unit;
+        const long double error = std::fabs(static_cast<long double>(units[k]) - exact);
+        ASSERT_LE(error, static_cast<long double>(fixed.Margin(k))) << table.name << " " << k;
+        const long double half = (std::floor(exact / unit) + 0.5L) * unit;
+        if (std::fabs(exact - half) <= fixed.Margin(k) - error) {
+          ++nearHalves;
+          ASSERT_TRUE((doubtful >> k) & 1) << table.name << " case " << i << " component " << k;
+        }
+      }
+    }
+  }
+  EXPECT_GT(nearHalves, 50);
 }
 
 TEST(FixedProjection, TheSuppliedProjectionGivesTheVectorOfTheSumsInDouble) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace lisdor {
@@ -26,10 +28,32 @@ ProfileVector RandomVector(std::mt19937& random, int range) {
   return v;
 }
 
-TEST(DotKernel, PlainIsEverywhereAndTheBestIsSupported) {
-  EXPECT_TRUE(Supports(DotKernel::Plain));
-  EXPECT_TRUE(Supports(BestDotKernel()));
-  EXPECT_STRNE(DotKernelName(BestDotKernel()), "");
+// The best kernel is the first one offered in the order of preference, each kernel that
+// needs an instruction set is offered only where the processor has it, and each kernel
+// names itself apart from the others.
+TEST(DotKernel, TheBestIsTheFirstOfferedAndEachHasItsOwnName) {
+  const DotKernel preference[] = {DotKernel::Avx512, DotKernel::Avx2, DotKernel::Sse2,
+                                  DotKernel::Plain};
+  DotKernel first = DotKernel::Plain;
+  for (DotKernel k : preference) {
+    if (Supports(k)) {
+      first = k;
+      break;
+    }
+  }
+  EXPECT_EQ(BestDotKernel(), first);
+#if LISDOR_X86_KERNELS
+  __builtin_cpu_init();
+  EXPECT_EQ(Supports(DotKernel::Avx2), __builtin_cpu_supports("avx2") != 0);
+  EXPECT_EQ(Supports(DotKernel::Avx512),
+            __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"));
+  EXPECT_TRUE(Supports(DotKernel::Sse2));  // every x86-64 processor has it
+#else
+  for (DotKernel k : preference) EXPECT_EQ(Supports(k), k == DotKernel::Plain);
+#endif
+  std::set<std::string> names;
+  for (DotKernel k : preference) names.insert(DotKernelName(k));
+  EXPECT_EQ(names.size(), 4u);
 }
 
 // Each kernel the processor runs gives the exact dot of every slot within the bound, for

@@ -1,11 +1,13 @@
 #include "tool/parallel_batch.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/data_folder.h"
 #include "support/stream_text.h"
@@ -118,8 +120,25 @@ TEST_F(ParallelBatch, EmptyInputGivesNothing) {
   for (int jobs : {1, 4}) EXPECT_EQ(Parallel("", jobs), (Output{"", "", 0}));
 }
 
-TEST(AvailableProcessors, AtLeastOne) {
-  EXPECT_GE(AvailableProcessors(), 1);
+// The processors counted are those the process may run on: a thread held to one, then to
+// two of them, counts one, then two.
+TEST(AvailableProcessors, CountsTheProcessorsThisThreadMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  const int count = CPU_COUNT(&all);
+  EXPECT_EQ(AvailableProcessors(), count);
+  std::vector<int> allowed;
+  for (int cpu = 0; cpu < CPU_SETSIZE && allowed.size() < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) allowed.push_back(cpu);
+  }
+  cpu_set_t some;
+  CPU_ZERO(&some);
+  for (size_t i = 0; i < allowed.size(); ++i) {
+    CPU_SET(allowed[i], &some);
+    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    EXPECT_EQ(AvailableProcessors(), static_cast<int>(i) + 1);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 }  // namespace
