@@ -4,12 +4,17 @@
 #include <sched.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
 #include "analysis/data_folder.h"
+#include "analysis/random_cases.h"
+#include "e2e/shipped_data.h"
 #include "support/stream_text.h"
 #include "tool/compare_command.h"
 #include "tool/data_files.h"
@@ -118,6 +123,65 @@ TEST_F(ParallelBatch, GivesTheBytesOfThePlainBatchForAnyNumberOfThreads) {
 
 TEST_F(ParallelBatch, EmptyInputGivesNothing) {
   for (int jobs : {1, 4}) EXPECT_EQ(Parallel("", jobs), (Output{"", "", 0}));
+}
+
+// The ten of the definition: the sums in double, the formula for each remedy, the selection
+// by swaps.
+RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
+  CaseProfile copy = profile;
+  ApplyAnswerRules(copy);
+  const ProfileVector patient = MakeProfileVectorInDouble(copy, data.passage);
+  std::vector<uint8_t> z(data.remedyCount);
+  for (int i = 1; i <= data.remedyCount; ++i) {
+    z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
+  }
+  const std::array<int, 10> best = test::SelectBySwaps(z);
+  RemedyMatches m{};
+  for (int i = 0; i < 10; ++i) {
+    m[i].remedy = static_cast<int16_t>(best[i]);
+    m[i].z = z[best[i] - 1];
+    m[i].chance = data.chance[m[i].z];
+  }
+  return m;
+}
+
+// On the data shipped in data/, whatever it holds now: every kernel gives the ten of the
+// definition on random cases, and the batch gives the bytes of the plain kernel on one thread
+// with the best kernel on any number of threads.
+TEST(ShippedDataBatch, EveryKernelAndEveryNumberOfThreadsGiveTheResultsOfTheDefinition) {
+  if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ is not built";
+  test::TempFolder folder;
+  test::CopyShippedData(std::filesystem::current_path());
+  ASSERT_TRUE(LoadDataFiles(false).CanCompare());
+  const RemedyData& data = TheRemedyData();
+  std::mt19937 random(29);
+  std::vector<CaseProfile> cases;
+  std::string input;
+  for (int i = 0; i < 1500; ++i) {
+    cases.push_back(test::RandomProfile(random));
+    for (int s = 1; s <= kMaxSymptoms; ++s) {
+      const int a = SignedAnswer(cases.back()[s]);
+      input += a < 0 ? '-' : static_cast<char>('0' + a);
+    }
+    input += '\n';
+  }
+  const DotKernel before = ActiveDotKernel();
+  for (DotKernel kernel : {DotKernel::Plain, DotKernel::Sse2, DotKernel::Avx2, DotKernel::Avx512}) {
+    if (!Supports(kernel)) continue;
+    SelectDotKernel(kernel);
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const RemedyMatches fast = CompareProfile(cases[i], data);
+      const RemedyMatches definition = ByDefinition(cases[i], data);
+      for (int m = 0; m < 10; ++m) {
+        ASSERT_EQ(fast[m].remedy, definition[m].remedy) << DotKernelName(kernel) << " " << i;
+        ASSERT_EQ(fast[m].z, definition[m].z) << DotKernelName(kernel) << " " << i;
+      }
+    }
+  }
+  SelectDotKernel(DotKernel::Plain);
+  const Output plain = Parallel(input, 1);
+  SelectDotKernel(before);
+  for (int jobs : {1, 2, 7, 15}) EXPECT_TRUE(Parallel(input, jobs) == plain) << jobs;
 }
 
 // The processors counted are those the process may run on: a thread held to one, then to
