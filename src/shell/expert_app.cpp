@@ -1,5 +1,6 @@
 #include "shell/expert_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +56,17 @@ bool HaveApp() {
   return application != nullptr;
 }
 
+TRect TExpertApp::DrawnArea(TPoint screenSize) {
+  constexpr int kWidth = 80;
+  constexpr int kHeight = 25;
+  const int h = screenSize.y >= kHeight ? kHeight : kShortHeight;
+  TRect r(0, 0, kWidth, h);
+  r.Move(std::max(0, (screenSize.x - kWidth) / 2), std::max(0, (screenSize.y - h) / 2));
+  return r;
+}
+
 TExpertApp::TExpertApp(Terminal& terminal, AppOptions appOptions)
-    : TGroup(TRect(0, 0, terminal.Size().x, terminal.Size().y)),
+    : TGroup(DrawnArea(terminal.Size())),
       terminal_(terminal),
       screen_(terminal),
       options_(appOptions) {
@@ -113,12 +123,13 @@ void TExpertApp::InitScreen() {
 
 void TExpertApp::InitTitleLine() {
   titleLine_ = new TTitleLine(TRect(0, 0, size.x, 1));
+  if (!TitleShown()) titleLine_->state = static_cast<uint16_t>(titleLine_->state & ~sfVisible);
   Insert(titleLine_);
   SetTitle(titleLine_->helpCtx);
 }
 
 void TExpertApp::InitDesktop() {
-  desktop_ = new TExpertDesktop(TRect(0, 1, size.x, size.y - 1));
+  desktop_ = new TExpertDesktop(TRect(0, TitleShown() ? 1 : 0, size.x, size.y - 1));
 }
 
 void TExpertApp::InitStatusLine() {
@@ -269,9 +280,20 @@ void TExpertApp::Present() {
 
 void TExpertApp::Resized() {
   screen_.Resize();
-  const TPoint s = terminal_.Size();
-  ChangeBounds(TRect(0, 0, s.x, s.y));
+  // The windows over the title line follow a change of height by their grow mode; the
+  // title line, the desktop and the status line take their rows again.
+  ChangeBounds(DrawnArea(terminal_.Size()));
+  LayOut();
   RedrawAll();
+}
+
+void TExpertApp::LayOut() {
+  if (titleLine_) {
+    titleLine_->state = static_cast<uint16_t>(TitleShown() ? titleLine_->state | sfVisible
+                                                           : titleLine_->state & ~sfVisible);
+  }
+  if (desktop_) desktop_->ChangeBounds(TRect(0, TitleShown() ? 1 : 0, size.x, size.y - 1));
+  if (statusLine_) statusLine_->ChangeBounds(TRect(0, size.y - 1, size.x, size.y));
 }
 
 void TExpertApp::TakeShutdownSignal() {

@@ -1,8 +1,13 @@
 #pragma once
 // The application object: the title line (row 0), the desktop and the status line (last
-// row) on the whole screen; the source of all events (one pending event, the keyboard), the
-// idle work (clock, status line, the periodic save), and the help context that selects the
-// status line's keys and hint.
+// row) on the drawn area of the screen; the source of all events (one pending event, the
+// keyboard), the idle work (clock, status line, the periodic save), and the help context
+// that selects the status line's keys and hint.
+//
+// The drawn area is 80 x 25 on a screen of 25 rows or more, centred on a larger one, so that
+// every window and dialog stands where it stands on 80 x 25. On a screen of 24 rows it is
+// 80 x 24: the title line gives up its row (it is not shown; the printout still takes its
+// text), the desktop keeps its 23 rows from row 0 and the status line is row 23.
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +82,10 @@ class TExpertApp : public TGroup {
   void SetHelpCtx(uint16_t context) { helpCtx = context; }
   // Redraws every view of the application.
   void RedrawAll();
+  // The drawn area for a screen of that size (see the file's opening comment).
+  static TRect DrawnArea(TPoint screenSize);
+  // True when the title line has a row of its own (the drawn area has 25 rows).
+  bool TitleShown() const { return size.y > kShortHeight; }
   // Brings the status line to the help context in force and sends what was drawn to the
   // terminal (GetEvent does it before waiting for a key; a step that changes the help
   // context while no key is read calls it to show the new status line at once).
@@ -98,6 +107,10 @@ class TExpertApp : public TGroup {
   // True when cmQuit may end the program (the mayEnd option, skipped at a signal).
   bool MayEnd();
   void Resized();
+  // Puts the title line, the desktop and the status line on the rows of the drawn area.
+  void LayOut();
+
+  static constexpr int kShortHeight = 24;
   void TakeShutdownSignal();
 
   Terminal& terminal_;

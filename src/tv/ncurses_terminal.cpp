@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -27,7 +29,7 @@ namespace lisdor {
 namespace {
 
 constexpr int kMinWidth = 80;
-constexpr int kMinHeight = 25;
+constexpr int kMinHeight = 24;
 
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t resizePending = 0;
@@ -67,9 +69,21 @@ void Install(int sig, void (*handler)(int)) {
   sigaction(sig, &sa, nullptr);
 }
 
+// The terminal's file for reading or writing: the standard stream when it is the terminal,
+// else the controlling terminal itself, so that a pipe on standard output (or input) changes
+// nothing of what the screen shows.
+FILE* TerminalFile(int standardFd, FILE* standard, const char* mode) {
+  if (isatty(standardFd)) return standard;
+  if (FILE* tty = std::fopen("/dev/tty", mode)) return tty;
+  return standard;
+}
+
 }  // namespace
 
 struct NcursesTerminal::State {
+  FILE* in = stdin;
+  FILE* out = stdout;
+  SCREEN* screen = nullptr;
   bool utf8 = true;
   bool colour = false;
   bool sixteen = false;  // 16 colours with their own pairs; else 8 colours and bold
@@ -133,7 +147,7 @@ struct NcursesTerminal::State {
 
   void ReadSize() {
     struct winsize ws;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    if (ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
       real = {ws.ws_col, ws.ws_row};
       resizeterm(ws.ws_row, ws.ws_col);
     } else {
@@ -148,7 +162,7 @@ struct NcursesTerminal::State {
     attr_set(A_NORMAL, 0, nullptr);
     // Word by word, so that the notice stays whole on a narrow terminal.
     const std::string notice =
-        std::string("Lisdor demande un terminal de 80 colonnes sur 25 lignes au moins. ") +
+        std::string("Lisdor demande un terminal de 80 colonnes sur 24 lignes au moins. ") +
         (utf8 ? "Agrandissez la fenêtre pour continuer."
               : "Agrandissez la fenetre pour continuer.") +
         std::string(" Alt-X pour quitter.");
@@ -190,7 +204,14 @@ NcursesTerminal::NcursesTerminal() : s_(std::make_unique<State>()) {
   s_->utf8 = Utf8Locale();
   s_->decoder = KeyDecoder(s_->utf8);
   set_escdelay(25);
-  initscr();
+  s_->in = TerminalFile(STDIN_FILENO, stdin, "r");
+  s_->out = TerminalFile(STDOUT_FILENO, stdout, "w");
+  s_->screen = newterm(nullptr, s_->out, s_->in);
+  if (s_->screen == nullptr) {
+    std::fputs("lisdor : terminal inconnu ; la variable TERM doit nommer le terminal.\n", stderr);
+    std::exit(1);
+  }
+  set_term(s_->screen);
   active = true;
   raw();
   noecho();
@@ -274,7 +295,7 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
       s_->ReadSize();
       if (wasSmall && !s_->small) {
         // What was typed while the notice showed is dropped, also when not yet read.
-        tcflush(STDIN_FILENO, TCIFLUSH);
+        tcflush(fileno(s_->in), TCIFLUSH);
         s_->keys.clear();
         s_->decoder = KeyDecoder(s_->utf8);
       }
@@ -308,7 +329,7 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
     int wait = static_cast<int>(std::max<int64_t>(0, deadline - now));
     if (s_->decoder.Pending()) wait = std::min(wait, s_->decoder.WaitMs(now));
     struct pollfd pfd {
-      STDIN_FILENO, POLLIN, 0
+      fileno(s_->in), POLLIN, 0
     };
     const int r = poll(&pfd, 1, wait);
     if (r < 0) {
@@ -328,7 +349,7 @@ uint16_t NcursesTerminal::ReadKey(int timeoutMs) {
       return kbShutdown;
     }
     char buf[256];
-    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    const ssize_t n = read(fileno(s_->in), buf, sizeof buf);
     if (n <= 0) {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       pendingSignal = SIGHUP;

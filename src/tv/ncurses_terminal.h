@@ -2,7 +2,7 @@
 // The terminal of the real program, on ncursesw: CP850 cells shown as Unicode (or plain
 // ASCII when the locale is not UTF-8), the 16 DOS colours on the terminal's colours, keys
 // read from standard input without spinning and decoded to DOS codes, a notice while the
-// terminal is smaller than 80 x 25 (from which Alt-X ends the program), and the terminal
+// terminal is smaller than 80 x 24 (from which Alt-X ends the program), and the terminal
 // restored on every way out.
 
 #include <memory>

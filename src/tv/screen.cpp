@@ -9,10 +9,9 @@ TScreen::TScreen(Terminal& terminal) : terminal_(terminal) {
 void TScreen::Resize() {
   const TPoint s = terminal_.Size();
   if (s == size_ && !cells_.empty()) return;
-  std::vector<TCell> cells(static_cast<size_t>(s.x * s.y));
-  for (int y = 0; y < s.y && y < size_.y; ++y)
-    for (int x = 0; x < s.x && x < size_.x; ++x) cells[static_cast<size_t>(y * s.x + x)] = At(x, y);
-  cells_.swap(cells);
+  // Blank: the picture may stand elsewhere at the new size, and what lies outside it stays
+  // blank.
+  cells_.assign(static_cast<size_t>(s.x * s.y), TCell{});
   size_ = s;
   shown_.assign(cells_.size(), TCell{});
   allDirty_ = true;

@@ -16,7 +16,8 @@ class TScreen {
   Terminal& terminal() { return terminal_; }
   int Width() const { return size_.x; }
   int Height() const { return size_.y; }
-  // Follows the terminal's size (after kbResized); everything is sent at the next Present.
+  // Follows the terminal's size (after kbResized), every cell blank; everything is sent at
+  // the next Present.
   void Resize();
 
   TCell& At(int x, int y) { return cells_[static_cast<size_t>(y * size_.x + x)]; }

@@ -16,7 +16,7 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Columns and rows the application may use (never less than 80 x 25).
+  // Columns and rows of the screen (never less than 80 x 24).
   virtual TPoint Size() const = 0;
   virtual ColourMode Mode() const = 0;
   // Writes cells from (col, row) to the right; shown at the next Flush.

@@ -265,8 +265,8 @@ TEST_F(CaseJourney, AltXOnTheSizeNoticeEndsTheProgramAndKeepsTheCase) {
     OpenSymptomPage(*tmux, "bernard");
     tmux->SendKeys("4");
     usleep(300000);
-    // The window shrinks to the usual 80 x 24 of a terminal emulator: the notice shows.
-    tmux->Resize(80, 24);
+    // The window shrinks below 80 x 24: the notice shows.
+    tmux->Resize(80, 23);
     ASSERT_TRUE(tmux->WaitFor("Alt-X pour quitter."));
     tmux->SendKeys("M-x");
     ASSERT_TRUE(tmux->WaitFor("EXIT=0"));

@@ -109,12 +109,13 @@ TEST(WelcomeEndToEnd, ANarrowTerminalShowsTheWholeNoticeUntilItIsWidened) {
   EXPECT_TRUE(tmux.WaitFor("EXIT=0"));
 }
 
-TEST(WelcomeEndToEnd, AltXLeavesTheNoticeOfAnEightyByTwentyFourTerminal) {
+TEST(WelcomeEndToEnd, AltXLeavesTheNoticeOfATerminalBelowEightyByTwentyFour) {
   if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   test::TempFolder dir;
   if (!CopyData(dir.path())) GTEST_SKIP() << "data/ does not hold the built data files";
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
-  test::TmuxSession tmux(dir.path().string(), lisdor + "; echo EXIT=$?; sleep 60", 80, 24);
+  test::TmuxSession tmux(dir.path().string(), lisdor + "; echo EXIT=$?; sleep 60", 80, 23);
+  ASSERT_TRUE(tmux.WaitFor("Lisdor demande un terminal de 80 colonnes sur 24 lignes au moins."));
   ASSERT_TRUE(tmux.WaitFor("Alt-X pour quitter."));
   tmux.SendKeys("M-x");
   EXPECT_TRUE(tmux.WaitFor("EXIT=0"));

@@ -64,39 +64,72 @@ TEST(ScreenWindow, LoopEndsWithQuitWhenTheProgramShutsDown) {
   delete w;
 }
 
-TEST(WelcomeWindow, RowsBelowTheAboutTextAreBlankOnATallScreen) {
-  test::TempFolder dir;
-  SetTestClock(test::FixedTestTime());
-  MemoryTerminal term(90, 30);
-  TExpertApp app(term);
-  app.Present();
-  EXPECT_EQ(term.Text(0, 1, 19), "LE NOM DU LOGICIEL.");
-  EXPECT_EQ(term.Text(0, 24, 90), std::string(90, ' '));  // row 23 of the window
-  EXPECT_EQ(term.Cell(89, 28).attr, 0x1F);
-  EXPECT_EQ(term.Text(0, 29, 27), " Alt-X Quitter │ F1 Début │");
-  EXPECT_EQ(term.Text(54, 0, 36), "     Mercredi 23 Décembre 2026  9 05");
-  SetTestClock(std::nullopt);
+TEST(Application, DrawsItsPictureWhereTheScreenHasRoomForIt) {
+  struct Case {
+    int width, height;
+    TRect area;        // in the screen
+    bool titleShown;   // the title line has its row
+    int desktopTop;    // in the drawn area
+  };
+  const Case cases[] = {
+      {80, 25, TRect(0, 0, 80, 25), true, 1},   {80, 24, TRect(0, 0, 80, 24), false, 0},
+      {100, 40, TRect(10, 7, 90, 32), true, 1}, {101, 24, TRect(10, 0, 90, 24), false, 0},
+      {90, 30, TRect(5, 2, 85, 27), true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    test::TempFolder dir;
+    SetTestClock(test::FixedTestTime());
+    MemoryTerminal term(c.width, c.height);
+    TExpertApp app(term);
+    app.Present();
+    EXPECT_EQ(app.GetBounds(), c.area);
+    EXPECT_EQ(app.TitleShown(), c.titleShown);
+    EXPECT_EQ(app.Desktop()->GetBounds(), TRect(0, c.desktopTop, 80, c.desktopTop + 23));
+    const int left = c.area.a.x;
+    const int top = c.area.a.y;
+    // The about text on the desktop's first row, the status line on the last row.
+    EXPECT_EQ(term.Text(left, top + c.desktopTop, 19), "LE NOM DU LOGICIEL.");
+    EXPECT_EQ(term.Text(left, c.area.b.y - 1, 27), " Alt-X Quitter │ F1 Début │");
+    EXPECT_EQ(term.Cell(left + 79, c.area.b.y - 2).attr, 0x1F);
+    if (c.titleShown) {
+      EXPECT_EQ(term.Text(left + 44, top, 36), "     Mercredi 23 Décembre 2026  9 05");
+    }
+    // Around the picture the screen stays blank.
+    if (left > 0) EXPECT_EQ(term.Text(0, top + 5, left), std::string(left, ' '));
+    if (top > 0) EXPECT_EQ(term.Text(0, 0, c.width), std::string(c.width, ' '));
+    SetTestClock(std::nullopt);
+  }
 }
-
-}  // namespace
-}  // namespace lisdor
-
-namespace lisdor {
-namespace {
 
 TEST(Application, FollowsTheTerminalWhenItChangesSize) {
   test::TempFolder dir;
   test::UiHarness ui;
   ui.terminal().PushResize(100, 30);
   ui.Check([&] {
-    EXPECT_EQ(ui.terminal().Text(0, 29, 27), " Alt-X Quitter │ F1 Début │");
-    EXPECT_EQ(ui.terminal().Text(64, 0, 36), "     Mercredi 23 Décembre 2026  9 05");
+    // The 80 x 25 picture, centred.
+    EXPECT_EQ(ui.terminal().Text(10, 26, 27), " Alt-X Quitter │ F1 Début │");
+    EXPECT_EQ(ui.terminal().Text(10 + 44, 2, 36), "     Mercredi 23 Décembre 2026  9 05");
+    EXPECT_EQ(ui.terminal().Text(10, 3, 19), "LE NOM DU LOGICIEL.");
+    EXPECT_EQ(ui.terminal().Text(0, 0, 100), std::string(100, ' '));
+  });
+  ui.terminal().PushResize(80, 24);
+  ui.Check([&] {
+    // No row for the title line: the desktop from row 0, the status line on row 23.
+    EXPECT_EQ(ui.terminal().Text(0, 0, 19), "LE NOM DU LOGICIEL.");
+    EXPECT_EQ(ui.terminal().Text(0, 23, 27), " Alt-X Quitter │ F1 Début │");
+    EXPECT_FALSE(ui.app().TitleShown());
+  });
+  ui.terminal().PushResize(80, 25);
+  ui.Check([&] {
+    EXPECT_EQ(ui.terminal().Text(44, 0, 36), "     Mercredi 23 Décembre 2026  9 05");
     EXPECT_EQ(ui.terminal().Text(0, 1, 19), "LE NOM DU LOGICIEL.");
-    EXPECT_EQ(ui.terminal().Cell(99, 28).attr, 0x1F);  // the welcome window grew too
+    EXPECT_EQ(ui.terminal().Text(0, 24, 27), " Alt-X Quitter │ F1 Début │");
   });
   ui.RunApp();
-  EXPECT_EQ(ui.app().size, (TPoint{100, 30}));
+  EXPECT_EQ(ui.app().size, (TPoint{80, 25}));
 }
 
 }  // namespace
 }  // namespace lisdor
+
