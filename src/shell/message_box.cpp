@@ -124,8 +124,10 @@ uint16_t InputBox(std::string_view title, std::string_view labelText, std::array
   return InputBoxRect(CentredOnDesktop(41, 5), title, labelText, name, 20);
 }
 
-uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view labelText,
-                      std::array<char, 20>& name, int limit) {
+namespace {
+
+uint16_t RunNameBox(const TRect& bounds, std::string_view title, std::string_view labelText,
+                    std::array<char, 20>& name, int limit, const NameBoxChoice* choice) {
   TRect r = bounds;
   TGroup* host = TopGroup(r);
   if (!host) return cmCancel;
@@ -137,10 +139,32 @@ uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_v
   auto* label = new TNameLabel(TRect(2, 2, l + 3, 3), std::string(labelText), field);
   dialog->Insert(label);
   label->light = true;
+  if (choice) {
+    dialog->Insert(new TStaticText(TRect(3, 3, w - 2, 4), std::string(choice->note)));
+    const int bw = CStrLen(choice->buttonLabel) + 4;
+    const int h = dialog->size.y;
+    auto* button = new TButton(TRect((w - bw) / 2, h - 3, (w - bw) / 2 + bw, h - 1),
+                               std::string(choice->buttonLabel), cmNo, bfNormal);
+    button->options = static_cast<uint16_t>(button->options & ~ofSelectable);
+    dialog->Insert(button);
+    field->Select();
+  }
   dialog->SetData(name.data());
   const uint16_t c = ExecInGroup(dialog.get(), host);
-  if (c != cmCancel) dialog->GetData(name.data());
+  if (c != cmCancel && c != cmNo) dialog->GetData(name.data());
   return c;
+}
+
+}  // namespace
+
+uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view labelText,
+                      std::array<char, 20>& name, int limit) {
+  return RunNameBox(bounds, title, labelText, name, limit, nullptr);
+}
+
+uint16_t InputBox(std::string_view title, std::string_view labelText, std::array<char, 20>& name,
+                  const NameBoxChoice& choice) {
+  return RunNameBox(CentredOnDesktop(41, 8), title, labelText, name, 20, &choice);
 }
 
 uint16_t ExecInGroup(TView* view, TGroup* group) {

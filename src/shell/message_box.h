@@ -41,6 +41,18 @@ uint16_t InputBox(std::string_view title, std::string_view labelText, std::array
 uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view labelText,
                       std::array<char, 20>& name, int limit);
 
+// What a name box may hold below its field: a line of text and a button, never the default
+// and out of the Tab order (its shortcut letter with Alt presses it), that ends the box with
+// cmNo. CP850.
+struct NameBoxChoice {
+  std::string_view note;
+  std::string_view buttonLabel;  // with a ~ mark
+};
+// The name box with that line and button below the field (41 x 8, centred on the desktop):
+// cmOK, cmCancel, cmQuit as InputBox, or cmNo for the button (name then left unchanged).
+uint16_t InputBox(std::string_view title, std::string_view labelText, std::array<char, 20>& name,
+                  const NameBoxChoice& choice);
+
 // Gives view the modal state, inserts it into group and runs it; returns its command. The
 // caller deletes view afterwards (which takes it out of group).
 uint16_t ExecInGroup(TView* view, TGroup* group);

@@ -104,6 +104,47 @@ TEST_F(StoreCaseScreen, EndingTheProgramDuringTheQuestionKeepsTheWorkingCase) {
   EXPECT_EQ(f.image->Stamp(0), 7);
 }
 
+TEST_F(StoreCaseScreen, LeavingTheProgramEscKeepsTheCaseAndOnlyItsButtonThrowsItAway) {
+  struct Case {
+    const char* what;
+    std::vector<uint16_t> keys;
+    bool kept;    // the working case is there at the next start
+    int stored;   // records in the file
+  };
+  const Case cases[] = {
+      {"Esc", {kbEsc}, true, 1},
+      {"Abandonner le cas", {AltKey('A')}, false, 1},
+      // The button is never the default: Enter stores the case.
+      {"Enter", {kbEnter}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ResetCase();
+    TheCase().patientName = Named("MARTIN");
+    TheCase().text[7] = '3';
+    test::OpenDossiers({"ARNAUD"});
+    test::UiHarness ui;
+    ui.Check([&] {
+      EXPECT_TRUE(ui.ScreenHas("Ranger ce dossier"));
+      EXPECT_TRUE(ui.ScreenHas("Esc : garder le cas pour plus tard"));
+      EXPECT_TRUE(ui.ScreenHas("Abandonner le cas"));
+    });
+    for (uint16_t k : c.keys) ui.Keys({k});
+    bool mayEnd = false;
+    ui.Run([&] { mayEnd = SaveCase(true); });
+    EXPECT_TRUE(mayEnd);
+    DossierFile f = Reopened();
+    EXPECT_EQ(f.Count(), c.stored);
+    ASSERT_EQ(WorkingCaseExists(f), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(test::NameText(f.image->Name(0)), "MARTIN..............");
+      EXPECT_EQ(f.image->Answers(0)[7], 3);
+    }
+    FreeDossierFile(f);
+    FreeDossierFile();
+  }
+}
+
 TEST_F(StoreCaseScreen, IdleSaveWritesTheWorkingCase) {
   test::OpenDossiers({});
   test::UiHarness ui;
