@@ -4,12 +4,12 @@
 # libraries and qemu-user for the 64-bit Arm build.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libeigen3-dev tmux locales groff-base
+          libbenchmark-dev libeigen3-dev libsqlite3-dev tmux locales groff-base
           dpkg-dev file lintian)
 case "${1:-}" in
   --fuzz) packages+=(clang-14) ;;
-  --arm64) packages+=(g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libgtest-dev:arm64
-                      libgmock-dev:arm64) ;;
+  --arm64) packages+=(g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libsqlite3-dev:arm64
+                      libgtest-dev:arm64 libgmock-dev:arm64) ;;
 esac
 missing=()
 native=$(dpkg --print-architecture)

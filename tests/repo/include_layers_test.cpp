@@ -1,7 +1,7 @@
 // Every #include "..." under src/ points down or across the order of layers
-// platform <- tv <- shell <- questionnaire <- records <- analysis <- app, the cores
-// (questionnaire, records, analysis outside their screens/) use no screen, shell or tv, and
-// the tool uses the cores only.
+// platform <- tv <- shell <- questionnaire <- records <- analysis <- followup <- app, the
+// cores (questionnaire, records, analysis, followup outside their screens/) use no screen,
+// shell or tv, and the tool uses the cores only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int> kRank = {
     {"platform", 0}, {"tv", 1},       {"shell", 2}, {"questionnaire", 3},
-    {"records", 4},  {"analysis", 5}, {"app", 6}};
+    {"records", 4},  {"analysis", 5}, {"followup", 6}, {"app", 7}};
 
 struct Place {
   std::string top;  // the folder under src/
@@ -30,7 +30,8 @@ Place PlaceOf(const std::string& path) {
 }
 
 bool IsCore(const Place& p) {
-  return !p.screens && (p.top == "questionnaire" || p.top == "records" || p.top == "analysis");
+  return !p.screens && (p.top == "questionnaire" || p.top == "records" || p.top == "analysis" ||
+                          p.top == "followup");
 }
 
 // Why file (a path under src/) may not include target, or "" when it may.
@@ -66,6 +67,9 @@ TEST(IncludeLayers, TheRuleItselfSeesEachKindOfFault) {
       {"tool/compare_command.cpp", "tv/keys.h", true},
       {"tool/compare_command.cpp", "app/start_up.h", true},
       {"app/start_up.cpp", "records/screens/record_calls.h", false},
+      {"followup/followup_store.cpp", "tv/view.h", true},
+      {"records/screens/record_list_window.cpp", "followup/screens/follow_up_window.h", true},
+      {"tool/suivi_command.cpp", "followup/followup_store.h", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(!Fault(c.file, c.target).empty(), c.fault) << c.file << " -> " << c.target;

@@ -1,0 +1,52 @@
+#pragma once
+// The tables of the follow-up file Suivi.db and their versions: the one place that says what
+// the file holds. The schema carries its version in PRAGMA user_version; each step below
+// brings a file of the version before it to its own.
+//
+// Version 2 (current):
+//
+//   patient                    one per patient followed
+//     id           INTEGER PRIMARY KEY
+//     record_name  TEXT NOT NULL UNIQUE   the name the records use as key, as typed in the
+//                                          20-character name field, without its '.' filler
+//     whole_name   TEXT NOT NULL           the patient's whole name as typed (UTF-8, accents,
+//                                          at most 60 characters); may be empty
+//     birth_date   TEXT                    'YYYY-MM-DD', or NULL when not given (version 2)
+//
+//   consultation               one per consultation stored
+//     id           INTEGER PRIMARY KEY
+//     patient_id   INTEGER NOT NULL        -> patient.id
+//     taken_at     TEXT NOT NULL           local date and time 'YYYY-MM-DDThh:mm:ss'; one
+//                                          consultation a patient at a given second
+//     answers      TEXT NOT NULL           the 278 answers of that day: '-' or a digit each
+//     given_number INTEGER                 the remedy given: its number in the materia
+//     given_name   TEXT                    medica and its name then, or both NULL
+//     posology     TEXT NOT NULL           potency and posology as typed, one line
+//     notes        TEXT NOT NULL           the notes, lines separated by '\n'
+//
+//   shown_remedy               the first ten remedies of that day's comparison, as shown
+//     consultation_id INTEGER NOT NULL     -> consultation.id
+//     rank         INTEGER NOT NULL        1..10
+//     number       INTEGER NOT NULL        the remedy's number in the materia medica
+//     name         TEXT NOT NULL           its name then
+//     grade        TEXT NOT NULL           the grade shown ("Remarquable" ... "Très faible")
+//     uncertainty  TEXT NOT NULL           the uncertainty shown ("(< 0.1 %)", "( 3 %)")
+//     chance       REAL NOT NULL           the chance in percent
+//
+// Version 1 had no birth date and no index on the consultations of a patient.
+// Deleting a consultation deletes its shown remedies (ON DELETE CASCADE, with the foreign
+// keys switched on at every opening). Nothing refers to the records file: deleting or
+// replacing a record there leaves the consultations as they are.
+
+#include "followup/sqlite_db.h"
+
+namespace lisdor {
+
+inline constexpr int kFollowUpSchemaVersion = 2;
+
+// Brings an empty file (version 0) or an older one up to toVersion, in one transaction; the
+// version is written last. A file of a newer version is the caller's to refuse.
+DbResult MigrateFollowUpSchema(Database& db, int fromVersion,
+                               int toVersion = kFollowUpSchemaVersion);
+
+}  // namespace lisdor
