@@ -15,5 +15,6 @@ int RunBuildData(const Args& args);  // build the data files from data/source
 int RunEvaluate(const Args& args);   // measure how well the data tells the remedies apart
 int RunDossiers(const Args& args);   // list, export and import the patient records
 int RunSearch(const Args& args);     // the symptoms whose words hold a word
+int RunSuivi(const Args& args);      // list, show, export and import the follow-up file
 
 }  // namespace lisdor::tool

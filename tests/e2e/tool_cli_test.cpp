@@ -393,5 +393,90 @@ TEST(ToolDossiers, ReadingCommandsTouchNoFileAndCopyNothing) {
   }
 }
 
+// Two consultations of one patient as an export holds them.
+std::string FollowUpExport() {
+  const std::string answers = "\"3" + std::string(276, '-') + "9\"";
+  return "{\"patients\": [{\"name\": \"DUPONT\", \"whole_name\": \"Hélène Dupont\", "
+         "\"birth_date\": \"1970-03-02\", \"consultations\": [\n"
+         "{\"date\": \"2026-11-02T10:15:00\", \"answers\": " + answers + ", \"given\": "
+         "{\"number\": 300, \"name\": \"Pulsatilla\"}, \"posology\": \"30 CH\", "
+         "\"notes\": \"Frileuse.\\nRevoir dans un mois.\", \"remedies\": [{\"number\": 300, "
+         "\"name\": \"Pulsatilla\", \"grade\": \"Forte\", \"uncertainty\": \"(< 0.1 %)\", "
+         "\"chance\": 0.05}]},\n"
+         "{\"date\": \"2026-12-01T09:00:00\", \"answers\": " + answers + ", \"given\": null, "
+         "\"posology\": \"\", \"notes\": \"\", \"remedies\": []}]}]}\n";
+}
+
+TEST(ToolSuivi, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  MakeWorkingFolder("b");
+  test::WriteFile("incoming.json", FollowUpExport());
+  const Outcome imported = RunToolIn("a", "suivi import ../incoming.json");
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_NE(imported.output.find("1 patient(s) ajouté(s), 2 consultation(s) ajoutée(s), 0 déjà"),
+            std::string::npos)
+      << imported.output;
+  // The same export again adds nothing twice.
+  const Outcome again = RunToolIn("a", "suivi import - < ../incoming.json");
+  EXPECT_NE(again.output.find("0 patient(s) ajouté(s), 0 consultation(s) ajoutée(s), 2 déjà"),
+            std::string::npos)
+      << again.output;
+
+  const Outcome first = RunToolIn("a", "suivi export", true);
+  ASSERT_EQ(first.status, 0);
+  test::WriteFile("first.json", first.output);
+  EXPECT_EQ(RunToolIn("b", "suivi import ../first.json").status, 0);
+  EXPECT_EQ(RunToolIn("b", "suivi export", true).output, first.output);
+
+  EXPECT_EQ(RunToolIn("b", "suivi list", true).output.rfind("DUPONT                Hélène Dupont, "
+                                                            "né(e) le 1970-03-02",
+                                                            0),
+            0u);
+  const std::string lines = RunToolIn("b", "suivi list DUPONT", true).output;
+  EXPECT_EQ(lines,
+            "    2  01/12/26 09:00  -\n"
+            "    1  02/11/26 10:15  Pulsatilla            30 CH                 Frileuse.\n");
+  const Outcome shown = RunToolIn("b", "suivi show 1", true);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.output.find("Remède donné : Pulsatilla, 30 CH\n"), std::string::npos);
+  EXPECT_NE(shown.output.find("Notes :\n  Frileuse.\n  Revoir dans un mois.\n"),
+            std::string::npos)
+      << shown.output;
+  EXPECT_EQ(RunToolIn("b", "suivi show 9").status, 1);
+}
+
+TEST(ToolSuivi, BadInputOrAHeldLockWritesNothing) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  std::string bad = FollowUpExport();
+  bad.replace(bad.find("2026-12-01T09:00:00"), 19, "2026-12-01 09:00:00");
+  test::WriteFile("bad.json", bad);
+  const Outcome refused = RunToolIn("a", "suivi import ../bad.json");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("patient 1 consultation 2 (ligne 3) : date invalide"),
+            std::string::npos)
+      << refused.output;
+  EXPECT_NE(refused.output.find("Rien n'a été écrit."), std::string::npos);
+  EXPECT_FALSE(test::FileExists("a/Suivi.db"));
+
+  const int fd = open("a/Dossiers.Lck", O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  test::WriteFile("good.json", FollowUpExport());
+  const Outcome held = RunToolIn("a", "suivi import ../good.json");
+  EXPECT_EQ(held.status, 1);
+  EXPECT_NE(held.output.find("sont ouverts dans un autre Lisdor"), std::string::npos)
+      << held.output;
+  EXPECT_FALSE(test::FileExists("a/Suivi.db"));
+  close(fd);
+  ASSERT_EQ(RunToolIn("a", "suivi import ../good.json").status, 0);
+  // Reading beside a program that holds the records needs no lock.
+  const int again = open("a/Dossiers.Lck", O_RDWR);
+  ASSERT_EQ(flock(again, LOCK_EX | LOCK_NB), 0);
+  EXPECT_NE(RunToolIn("a", "suivi list", true).output.find("DUPONT"), std::string::npos);
+  close(again);
+}
+
 }  // namespace
 }  // namespace lisdor

@@ -48,6 +48,10 @@ const Command kCommands[] = {
     {"search",
      "search MOT : les symptômes dont les mots contiennent MOT (casse et accents ignorés)",
      lisdor::tool::RunSearch, true, false},
+    {"suivi",
+     "suivi list [NOM] | show NUMÉRO | export | import FICHIER :\n"
+     "      le suivi des patients (Suivi.db)",
+     lisdor::tool::RunSuivi, true, false},
 };
 
 // Enters the working folder; with verbose, says which one on standard error. False, after
