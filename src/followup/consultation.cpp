@@ -1,5 +1,8 @@
 #include "followup/consultation.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "records/dossier_image.h"
 
 namespace lisdor {
@@ -41,6 +44,58 @@ bool ParseAnswersText(std::string_view text, CaseProfile& answers) {
     parsed[s] = static_cast<uint8_t>(c - '0');
   }
   answers = parsed;
+  return true;
+}
+
+std::string ShownText(const std::vector<ShownRemedy>& remedies) {
+  std::string text;
+  for (const ShownRemedy& m : remedies) {
+    if (!text.empty()) text += '\n';
+    text += std::to_string(m.number) + '\t' + m.name + '\t' + m.grade + '\t' + m.uncertainty +
+            '\t' + ChanceText(m.chance);
+  }
+  return text;
+}
+
+bool ParseShownText(std::string_view text, std::vector<ShownRemedy>& remedies) {
+  remedies.clear();
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    std::string_view field[5];
+    for (int i = 0; i < 5; ++i) {
+      const size_t tab = i < 4 ? line.find('\t') : line.size();
+      if (tab == std::string_view::npos) return false;
+      field[i] = line.substr(0, tab);
+      line.remove_prefix(std::min(tab + 1, line.size()));
+    }
+    ShownRemedy m;
+    const auto [at, ec] =
+        std::from_chars(field[0].data(), field[0].data() + field[0].size(), m.number);
+    if (ec != std::errc() || at != field[0].data() + field[0].size()) return false;
+    m.name = field[1];
+    m.grade = field[2];
+    m.uncertainty = field[3];
+    if (!ParseChance(field[4], m.chance)) return false;
+    remedies.push_back(std::move(m));
+  }
+  return true;
+}
+
+std::string ChanceText(double chance) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, chance);
+  return ec == std::errc() ? std::string(text, end) : "0";
+}
+
+bool ParseChance(std::string_view text, double& chance) {
+  double v = 0;
+  const auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || at != text.data() + text.size() || !std::isfinite(v) || v < 0) {
+    return false;
+  }
+  chance = v;
   return true;
 }
 

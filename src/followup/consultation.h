@@ -78,6 +78,14 @@ ConsultationChanges CompareConsultations(const CaseProfile& before, const CasePr
 std::string AnswersText(const CaseProfile& answers);
 bool ParseAnswersText(std::string_view text, CaseProfile& answers);
 
+// The shown remedies as the file keeps them, one a line: number TAB name TAB grade TAB
+// uncertainty TAB chance; and back (false for a text not of that form).
+std::string ShownText(const std::vector<ShownRemedy>& remedies);
+bool ParseShownText(std::string_view text, std::vector<ShownRemedy>& remedies);
+// A chance in its shortest exact decimal form, whatever the locale, and back.
+std::string ChanceText(double chance);
+bool ParseChance(std::string_view text, double& chance);
+
 // The records' name without its '.' filler, and back (false when it does not fit 20
 // characters of the name field's set, or starts with a blank).
 std::string KeyText(const PatientName& key);

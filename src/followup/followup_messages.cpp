@@ -57,13 +57,12 @@ RecordMessage FollowUpMessage(const FollowUpResult& r, FollowUpAction action) {
                      "commence à la prochaine consultation."}),
               kAttentionOkBox};
     case FollowUpStatus::kLink:
-      return {Lines({file + " n'est pas un fichier ordinaire", "(un lien ?) : il n'est pas utilisé.",
-                     Consequence(action)}),
+      return {Lines({file + " n'est pas un fichier ordinaire",
+                     "(un lien ?) : il n'est pas utilisé.", Consequence(action)}),
               kErrorEscBox};
     case FollowUpStatus::kFull:
-      return {Lines({r.systemErrno == EFBIG
-                         ? "Le fichier " + file + " a atteint sa taille limite."
-                         : "Le disque est trop plein.",
+      return {Lines({r.systemErrno == EFBIG ? "Le fichier " + file + " a atteint sa taille limite."
+                                            : "Le disque est trop plein.",
                      Consequence(action), kept}),
               kErrorEscBox};
     case FollowUpStatus::kBusy:

@@ -8,7 +8,7 @@ namespace {
 
 // Step n brings version n - 1 to version n.
 constexpr const char* kSteps[] = {
-    // 1: patients, consultations and the remedies shown that day.
+    // 1: patients and their consultations.
     "CREATE TABLE patient ("
     " id INTEGER PRIMARY KEY,"
     " record_name TEXT NOT NULL UNIQUE,"
@@ -18,24 +18,14 @@ constexpr const char* kSteps[] = {
     " patient_id INTEGER NOT NULL REFERENCES patient(id),"
     " taken_at TEXT NOT NULL,"
     " answers TEXT NOT NULL CHECK (length(answers) = 278),"
+    " shown TEXT NOT NULL DEFAULT '',"
     " given_number INTEGER,"
     " given_name TEXT,"
     " posology TEXT NOT NULL DEFAULT '',"
     " notes TEXT NOT NULL DEFAULT '',"
-    " UNIQUE (patient_id, taken_at));"
-    "CREATE TABLE shown_remedy ("
-    " consultation_id INTEGER NOT NULL REFERENCES consultation(id) ON DELETE CASCADE,"
-    " rank INTEGER NOT NULL CHECK (rank BETWEEN 1 AND 10),"
-    " number INTEGER NOT NULL,"
-    " name TEXT NOT NULL,"
-    " grade TEXT NOT NULL,"
-    " uncertainty TEXT NOT NULL,"
-    " chance REAL NOT NULL,"
-    " PRIMARY KEY (consultation_id, rank)) WITHOUT ROWID;",
-    // 2: the date of birth that tells namesakes apart, and the consultations of a patient
-    // found in date order by an index.
-    "ALTER TABLE patient ADD COLUMN birth_date TEXT;"
-    "CREATE INDEX consultation_by_patient ON consultation(patient_id, taken_at);",
+    " UNIQUE (patient_id, taken_at));",
+    // 2: the date of birth that tells namesakes apart.
+    "ALTER TABLE patient ADD COLUMN birth_date TEXT;",
 };
 
 static_assert(std::size(kSteps) == kFollowUpSchemaVersion);

@@ -19,24 +19,19 @@
 //     taken_at     TEXT NOT NULL           local date and time 'YYYY-MM-DDThh:mm:ss'; one
 //                                          consultation a patient at a given second
 //     answers      TEXT NOT NULL           the 278 answers of that day: '-' or a digit each
+//     shown        TEXT NOT NULL           the first ten remedies of that day's comparison as
+//                                          they were shown, best first, one a line ('\n'):
+//                                          number TAB name TAB grade TAB uncertainty TAB
+//                                          chance ("300\tPulsatilla\tForte\t(< 0.1 %)\t0.05")
 //     given_number INTEGER                 the remedy given: its number in the materia
 //     given_name   TEXT                    medica and its name then, or both NULL
 //     posology     TEXT NOT NULL           potency and posology as typed, one line
 //     notes        TEXT NOT NULL           the notes, lines separated by '\n'
 //
-//   shown_remedy               the first ten remedies of that day's comparison, as shown
-//     consultation_id INTEGER NOT NULL     -> consultation.id
-//     rank         INTEGER NOT NULL        1..10
-//     number       INTEGER NOT NULL        the remedy's number in the materia medica
-//     name         TEXT NOT NULL           its name then
-//     grade        TEXT NOT NULL           the grade shown ("Remarquable" ... "Très faible")
-//     uncertainty  TEXT NOT NULL           the uncertainty shown ("(< 0.1 %)", "( 3 %)")
-//     chance       REAL NOT NULL           the chance in percent
-//
-// Version 1 had no birth date and no index on the consultations of a patient.
-// Deleting a consultation deletes its shown remedies (ON DELETE CASCADE, with the foreign
-// keys switched on at every opening). Nothing refers to the records file: deleting or
-// replacing a record there leaves the consultations as they are.
+// The shown remedies stay in their consultation's row: one row a consultation keeps the
+// check at opening quick (it costs by the row), and they are only ever read with it.
+// Version 1 had no birth date. Texts are UTF-8. Nothing refers to the records file: deleting
+// or replacing a record there leaves the consultations as they are.
 
 #include "followup/sqlite_db.h"
 

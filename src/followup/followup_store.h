@@ -108,7 +108,7 @@ class FollowUpStore {
   FollowUpResult Prepared(DbResult r);
   FollowUpResult EnsurePatient(const FollowedPatient& patient, int64_t& id, bool& added);
   FollowUpResult InsertConsultation(int64_t patientId, Consultation& c, bool& known);
-  FollowUpResult ReadConsultation(DbStatement& s, Consultation& c);
+  static FollowUpResult ReadConsultation(const DbStatement& s, Consultation& c);
 
   Database db_;
   std::string path_;

@@ -1,7 +1,6 @@
 #include "followup/sqlite_db.h"
 
 #include <sqlite3.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -81,8 +80,8 @@ DbResult Database::ResultOf(int code) const {
   // A write refused by the file-size limit or a full disk comes back as a write error.
   if (r.status == DbStatus::kError && db_ != nullptr &&
       (r.systemErrno == 0 || r.systemErrno == EFBIG || r.systemErrno == ENOSPC)) {
-    const int cause = r.systemErrno != 0 ? r.systemErrno
-                                         : WriteFailureCause(sqlite3_db_filename(db_, "main"));
+    const int cause =
+        r.systemErrno != 0 ? r.systemErrno : WriteFailureCause(sqlite3_db_filename(db_, "main"));
     if (cause != 0) {
       r.systemErrno = cause;
       r.status = DbStatus::kFull;
@@ -142,8 +141,8 @@ DbResult Database::Prepare(std::string_view sql, DbStatement& statement) {
   if (statement.stmt_ != nullptr) sqlite3_finalize(statement.stmt_);
   statement.stmt_ = nullptr;
   statement.db_ = this;
-  return ResultOf(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()),
-                                     &statement.stmt_, nullptr));
+  return ResultOf(
+      sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement.stmt_, nullptr));
 }
 
 int64_t Database::LastInsertId() const {

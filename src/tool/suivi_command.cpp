@@ -87,8 +87,7 @@ int List(const Args& args) {
     const FollowUpResult r = store.ListConsultations(key, lines);
     if (!r.ok()) return Report(r, FollowUpAction::kRead), 1;
     if (lines.empty()) {
-      std::fprintf(stderr, "lisdor-tool suivi : aucune consultation de « %s ».\n",
-                   args[1].c_str());
+      std::fprintf(stderr, "lisdor-tool suivi : aucune consultation de « %s ».\n", args[1].c_str());
       return 1;
     }
     Print(ConsultationsList(lines));

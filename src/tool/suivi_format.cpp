@@ -1,7 +1,6 @@
 #include "tool/suivi_format.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,12 +24,6 @@ std::string Padded(std::string utf8, size_t width) {
   return utf8;
 }
 
-std::string Number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", v);
-  return text;
-}
-
 std::string OptionalString(const std::string& utf8) {
   return utf8.empty() ? "null" : JsonString(utf8);
 }
@@ -39,7 +32,7 @@ std::string RemedyJson(const ShownRemedy& m) {
   return "{\"number\": " + std::to_string(m.number) + ", \"name\": " + JsonString(Utf8(m.name)) +
          ", \"grade\": " + JsonString(Utf8(m.grade)) +
          ", \"uncertainty\": " + JsonString(Utf8(m.uncertainty)) +
-         ", \"chance\": " + Number(m.chance) + "}";
+         ", \"chance\": " + ChanceText(m.chance) + "}";
 }
 
 std::string ConsultationJson(const Consultation& c) {
@@ -92,8 +85,8 @@ class ExportReader {
     }
     n = std::atoi(t.c_str());
     if (n < low || n > high) {
-      return Fail(v, "« " + field + " » hors de " + std::to_string(low) + " à " +
-                         std::to_string(high));
+      return Fail(
+          v, "« " + field + " » hors de " + std::to_string(low) + " à " + std::to_string(high));
     }
     return true;
   }
@@ -131,9 +124,7 @@ class ExportReader {
                     if (key == "name") return Text(value, key, 40, false, m.name);
                     if (key == "grade") return Text(value, key, 20, false, m.grade);
                     if (key == "uncertainty") return Text(value, key, 20, false, m.uncertainty);
-                    char* end = nullptr;
-                    m.chance = std::strtod(value.text.c_str(), &end);
-                    if (value.kind != Kind::kNumber || !std::isfinite(m.chance) || m.chance < 0) {
+                    if (value.kind != Kind::kNumber || !ParseChance(value.text, m.chance)) {
                       return Fail(value, "« chance » doit être un nombre positif");
                     }
                     return true;
@@ -183,40 +174,42 @@ class ExportReader {
   }
 
   bool OnePatient(const JsonValue& v, ImportedPatient& p) {
-    return Object(
-        v, "un patient", {"name", "whole_name", "consultations"}, {"birth_date"},
-        [&](const std::string& key, const JsonValue& value) {
-          if (key == "name") {
-            std::string cp850;
-            if (!Text(value, key, 20, false, cp850)) return false;
-            if (!KeyFromText(cp850, p.patient.key)) {
-              return Fail(value, "le nom « " + value.text +
-                                     " » n'est pas un nom de dossier (20 caractères au plus, "
-                                     "lettres sans accent, chiffres, blanc, # $ - _)");
-            }
-            return true;
-          }
-          if (key == "whole_name") return Text(value, key, kWholeNameMax, false, p.patient.wholeName);
-          if (key == "birth_date") {
-            if (value.kind == Kind::kNull) return true;
-            if (value.kind != Kind::kString || !ValidTimestamp(value.text, true)) {
-              return Fail(value, "date de naissance invalide (attendu AAAA-MM-JJ)");
-            }
-            p.patient.birthDate = value.text;
-            return true;
-          }
-          if (value.kind != Kind::kArray) return Fail(value, "« consultations » doit être une liste");
-          const std::string outer = place;
-          for (size_t i = 0; i < value.items.size(); ++i) {
-            place = outer + "consultation " + std::to_string(i + 1) + " ";
-            Consultation c;
-            c.patient = p.patient.key;
-            if (!OneConsultation(value.items[i], c)) return false;
-            p.consultations.push_back(std::move(c));
-          }
-          place = outer;
-          return true;
-        });
+    return Object(v, "un patient", {"name", "whole_name", "consultations"}, {"birth_date"},
+                  [&](const std::string& key, const JsonValue& value) {
+                    if (key == "name") {
+                      std::string cp850;
+                      if (!Text(value, key, 20, false, cp850)) return false;
+                      if (!KeyFromText(cp850, p.patient.key)) {
+                        return Fail(value,
+                                    "le nom « " + value.text +
+                                        " » n'est pas un nom de dossier (20 caractères au plus, "
+                                        "lettres sans accent, chiffres, blanc, # $ - _)");
+                      }
+                      return true;
+                    }
+                    if (key == "whole_name")
+                      return Text(value, key, kWholeNameMax, false, p.patient.wholeName);
+                    if (key == "birth_date") {
+                      if (value.kind == Kind::kNull) return true;
+                      if (value.kind != Kind::kString || !ValidTimestamp(value.text, true)) {
+                        return Fail(value, "date de naissance invalide (attendu AAAA-MM-JJ)");
+                      }
+                      p.patient.birthDate = value.text;
+                      return true;
+                    }
+                    if (value.kind != Kind::kArray)
+                      return Fail(value, "« consultations » doit être une liste");
+                    const std::string outer = place;
+                    for (size_t i = 0; i < value.items.size(); ++i) {
+                      place = outer + "consultation " + std::to_string(i + 1) + " ";
+                      Consultation c;
+                      c.patient = p.patient.key;
+                      if (!OneConsultation(value.items[i], c)) return false;
+                      p.consultations.push_back(std::move(c));
+                    }
+                    place = outer;
+                    return true;
+                  });
   }
 
   std::string place;
@@ -273,8 +266,8 @@ std::string ConsultationText(const FollowedPatient& p, const Consultation& c) {
     const ShownRemedy& m = c.remedies[i];
     char rank[32];
     std::snprintf(rank, sizeof rank, "%2zu/ ", i + 1);
-    out += rank + Padded(Utf8(m.name), 20) + " " + Padded(Utf8(m.grade), 14) +
-           Utf8(m.uncertainty) + "\n";
+    out += rank + Padded(Utf8(m.name), 20) + " " + Padded(Utf8(m.grade), 14) + Utf8(m.uncertainty) +
+           "\n";
   }
   return out;
 }
@@ -304,17 +297,18 @@ bool ReadFollowUpJson(std::string_view text, std::vector<ImportedPatient>& all,
   }
   ExportReader reader;
   std::vector<ImportedPatient> read;
-  const bool ok = reader.Object(
-      doc, "le document", {"patients"}, {}, [&](const std::string&, const JsonValue& list) {
-        if (list.kind != Kind::kArray) return reader.Fail(list, "« patients » doit être une liste");
-        for (size_t i = 0; i < list.items.size(); ++i) {
-          reader.place = "patient " + std::to_string(i + 1) + " ";
-          ImportedPatient p;
-          if (!reader.OnePatient(list.items[i], p)) return false;
-          read.push_back(std::move(p));
-        }
-        return true;
-      });
+  const bool ok = reader.Object(doc, "le document", {"patients"}, {},
+                                [&](const std::string&, const JsonValue& list) {
+                                  if (list.kind != Kind::kArray)
+                                    return reader.Fail(list, "« patients » doit être une liste");
+                                  for (size_t i = 0; i < list.items.size(); ++i) {
+                                    reader.place = "patient " + std::to_string(i + 1) + " ";
+                                    ImportedPatient p;
+                                    if (!reader.OnePatient(list.items[i], p)) return false;
+                                    read.push_back(std::move(p));
+                                  }
+                                  return true;
+                                });
   if (!ok) {
     error = reader.error;
     return false;

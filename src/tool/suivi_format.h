@@ -27,7 +27,6 @@ std::string FollowUpJson(const std::vector<ImportedPatient>& all);
 
 // Reads that export. On a fault returns false with the French reason, naming the patient and
 // the consultation by their place and line.
-bool ReadFollowUpJson(std::string_view text, std::vector<ImportedPatient>& all,
-                      std::string& error);
+bool ReadFollowUpJson(std::string_view text, std::vector<ImportedPatient>& all, std::string& error);
 
 }  // namespace lisdor::tool

@@ -43,10 +43,10 @@ TEST(FollowUpDurability, AKillInsideTheTransactionLeavesTheConsultationAbsent) {
     Consultation c = test::MakeConsultation("DUPONT", "2026-01-01T08:00:00");
     ASSERT_TRUE(store.AddConsultation(test::Patient("DUPONT"), c).ok());
   }
-  // The new patient and consultation are written first, then the shown remedies, then the
-  // commit: a kill at any of these steps keeps only what was there before.
+  // The new patient is written first, then the consultation, then the commit: a kill at any
+  // of these steps keeps only what was there before.
   int minute = 0;
-  for (const char* step : {"consultation", "remedies", "commit"}) {
+  for (const char* step : {"patient", "consultation", "commit"}) {
     SCOPED_TRACE(step);
     const int status = InChild([&] {
       FollowUpStore store;

@@ -31,9 +31,9 @@ TEST(FollowUpStore, FirstConsultationCreatesAPrivateFileThatReadsBackWhole) {
   ASSERT_TRUE(store.Open().ok());
   EXPECT_FALSE(test::FileExists("Suivi.db"));  // opening alone creates nothing
   Consultation first = test::MakeConsultation("DUPONT", "2026-11-02T10:15:00", 3);
-  ASSERT_TRUE(store.AddConsultation(test::Patient("DUPONT", Utf8ToCp850("Hélène Dupont"),
-                                                  "1970-03-02"),
-                                    first)
+  ASSERT_TRUE(store
+                  .AddConsultation(
+                      test::Patient("DUPONT", Utf8ToCp850("Hélène Dupont"), "1970-03-02"), first)
                   .ok());
   struct stat st {};
   ASSERT_EQ(stat("Suivi.db", &st), 0);
@@ -67,16 +67,14 @@ TEST(FollowUpStore, FirstConsultationCreatesAPrivateFileThatReadsBackWhole) {
   EXPECT_EQ(p.consultations, 2);
   EXPECT_EQ(p.lastTakenAt, "2026-12-01T09:00:00");
 
-  // The same second twice is refused; deleting takes the shown remedies along.
+  // The same second twice is refused; a deleted consultation is gone.
   Consultation same = test::MakeConsultation("DUPONT", "2026-12-01T09:00:00");
   EXPECT_EQ(again.AddConsultation(p, same).status, FollowUpStatus::kDuplicate);
   ASSERT_TRUE(again.DeleteConsultation(first.id).ok());
   EXPECT_EQ(again.GetConsultation(first.id, read).status, FollowUpStatus::kNotFound);
-  Database db;
-  ASSERT_TRUE(db.Open("Suivi.db", true).ok());
-  int64_t shown = -1;
-  ASSERT_TRUE(db.QueryInt("SELECT count(*) FROM shown_remedy", shown).ok());
-  EXPECT_EQ(shown, 3);  // the second consultation's only
+  EXPECT_EQ(again.DeleteConsultation(first.id).status, FollowUpStatus::kNotFound);
+  ASSERT_TRUE(again.ListConsultations(first.patient, lines).ok());
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST(FollowUpStore, AnOlderFileIsMigratedWithItsConsultations) {
@@ -226,7 +224,7 @@ TEST(ConsultationText, AnswersTimestampsAndKeysAreCheckedBothWays) {
     const char* text;
     bool dateOnly, valid;
   } stamps[] = {
-      {"2026-12-31T23:59:59", false, true}, {"2024-02-29T00:00:00", false, true},
+      {"2026-12-31T23:59:59", false, true},  {"2024-02-29T00:00:00", false, true},
       {"2025-02-29T00:00:00", false, false}, {"2026-12-31T24:00:00", false, false},
       {"2026-12-31 10:00:00", false, false}, {"1970-03-02", true, true},
       {"1970-13-02", true, false},           {"1970-3-02", true, false},
@@ -240,6 +238,19 @@ TEST(ConsultationText, AnswersTimestampsAndKeysAreCheckedBothWays) {
     EXPECT_FALSE(KeyFromText(bad, key)) << bad;
   }
   EXPECT_FALSE(KeyFromText(Utf8ToCp850("HÉLÈNE"), key));
+  std::vector<ShownRemedy> shown = {{300, "Pulsatilla", "Forte", "(< 0.1 %)", 0.05},
+                                    {7, "Aconitum", "Faible", "(12 %)", 12.25}};
+  EXPECT_EQ(ShownText(shown),
+            "300\tPulsatilla\tForte\t(< 0.1 %)\t0.05\n7\tAconitum\tFaible\t(12 %)\t12.25");
+  std::vector<ShownRemedy> read;
+  EXPECT_TRUE(ParseShownText(ShownText(shown), read));
+  EXPECT_EQ(read, shown);
+  EXPECT_TRUE(ParseShownText("", read));
+  EXPECT_TRUE(read.empty());
+  for (const char* bad :
+       {"300\tPulsatilla", "x\ta\tb\tc\t1", "1\ta\tb\tc\t-1", "1\ta\tb\tc\t1,5"}) {
+    EXPECT_FALSE(ParseShownText(bad, read)) << bad;
+  }
 }
 
 }  // namespace

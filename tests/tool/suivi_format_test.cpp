@@ -43,7 +43,8 @@ TEST(SuiviJson, ABadEntryIsNamedByItsPlaceAndNothingIsRead) {
       ", \"given\": null, \"posology\": \"\", \"notes\": \"\", \"remedies\": []}";
   auto patient = [&](const std::string& fields, const std::string& c) {
     return "{\"patients\": [{\"name\": \"A\", \"whole_name\": \"\", \"consultations\": []},\n"
-           "{" + fields + "\"consultations\": [\n" + c + "]}]}";
+           "{" +
+           fields + "\"consultations\": [\n" + c + "]}]}";
   };
   const std::string named = "\"name\": \"B\", \"whole_name\": \"\", ";
   const struct {
@@ -53,12 +54,12 @@ TEST(SuiviJson, ABadEntryIsNamedByItsPlaceAndNothingIsRead) {
       {"{\"patients\": [], \"x\": 1}", "(ligne 1) : champ inconnu « x »"},
       {patient("\"name\": \"é\", \"whole_name\": \"\", ", consultation),
        "patient 2 (ligne 2) : le nom « é » n'est pas un nom de dossier"},
-      {patient("\"name\": \"B\", \"whole_name\": \"" + std::string(61, 'x') + "\", ",
-               consultation),
+      {patient("\"name\": \"B\", \"whole_name\": \"" + std::string(61, 'x') + "\", ", consultation),
        "patient 2 (ligne 2) : « whole_name » a plus de 60 caractères"},
       {patient("\"name\": \"B\", \"whole_name\": \"\xe2\x82\xac\", ", consultation),
        "patient 2 (ligne 2) : « whole_name » a des caractères que l'écran ne peut pas montrer"},
-      {patient("\"name\": \"B\", ", consultation), "patient 2 (ligne 2) : il manque « whole_name »"},
+      {patient("\"name\": \"B\", ", consultation),
+       "patient 2 (ligne 2) : il manque « whole_name »"},
       {patient(named + "\"birth_date\": \"1970-02-30\", ", consultation),
        "patient 2 (ligne 2) : date de naissance invalide"},
       {patient(named, consultation + ",\n" + consultation + ",\n{\"date\": 3}"),
