@@ -269,7 +269,11 @@ void KeyDecoder::Decode(std::vector<uint16_t>& out, bool timedOut) {
       if (len == 1) c = 0;
     }
     const uint8_t cp = c ? UnicodeToCp850(c) : '?';
-    if (c && (cp != '?' || c == '?')) out.push_back(CharKey(cp));
+    if (c && (cp != '?' || c == '?')) {
+      out.push_back(CharKey(cp));
+    } else if (c) {
+      out.push_back(kbNotShown);  // refused where it is typed, never shown as another one
+    }
     p += len;
   }
   pending_.erase(0, p);

@@ -50,6 +50,10 @@ inline constexpr uint16_t kbCtrlPrtSc = 0x7200;
 inline constexpr uint16_t kbAltX = 0x2D00;
 inline constexpr uint16_t kbAlt1 = 0x7800;  // Alt-2 0x7900 ... Alt-9 0x8000, Alt-0 0x8100
 
+// A character typed that code page 850 cannot show: no character (its low byte is 0), so
+// that a view refuses it as any key it does not take.
+inline constexpr uint16_t kbNotShown = 0xFE00;
+
 // Pseudo codes the terminal returns from ReadKey, never seen by views.
 inline constexpr uint16_t kbResized = 0xFFFE;  // the terminal changed size
 inline constexpr uint16_t kbShutdown =

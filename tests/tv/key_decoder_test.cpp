@@ -42,7 +42,7 @@ TEST(KeyDecoder, BytesAndSequencesGiveDosKeyCodes) {
       {"\x1b[H\x1b[F\x1b[1~\x1b[4~", {kbHome, kbEnd, kbHome, kbEnd}},
       {"\xc3\xa9", {0x0082}},      // é in code page 850, scan code 0
       {"\xe2\x94\x82", {0x00B3}},  // │
-      {"\xe2\x82\xac", {}},        // € has no CP850 byte: dropped
+      {"\xe2\x82\xac", {kbNotShown}},  // € has no CP850 byte: refused where typed
       {"\x1b[999~", {}},           // unknown sequence: dropped
       {"\x1b\x1b", {kbEsc}},       // the second Esc waits for what follows
   };
