@@ -46,6 +46,11 @@ RecordMessage FollowUpMessage(const FollowUpResult& r, FollowUpAction action) {
                      "récente du programme (version " + std::to_string(r.version) + ") :",
                      "il n'est ni lu ni modifié."}),
               kErrorEscBox};
+    case FollowUpStatus::kOlder:
+      return {Lines({"Le fichier " + file + " est d'une version plus",
+                     "ancienne (version " + std::to_string(r.version) + ") : lisdor le mettra",
+                     "à jour à son prochain démarrage."}),
+              kErrorEscBox};
     case FollowUpStatus::kDamaged:
       if (r.keptName.empty()) {
         return {Lines({"Le fichier " + file + " est abîmé.", Consequence(action),

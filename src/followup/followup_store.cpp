@@ -169,8 +169,11 @@ FollowUpResult FollowUpStore::Open(Mode mode) {
   }
   if (r.ok() && version < kFollowUpSchemaVersion) {
     if (readOnly_) {
-      // Read as it stands: the owner brings it up to date at its next opening.
-      r.status = FollowUpStatus::kOk;
+      // Its tables are not those read here: the owner brings it up to date first.
+      db_.Close();
+      r.status = FollowUpStatus::kOlder;
+      r.version = static_cast<int>(version);
+      return r;
     } else {
       r = From(MigrateFollowUpSchema(db_, static_cast<int>(version)));
     }

@@ -24,6 +24,7 @@ inline constexpr unsigned kFollowUpFileMode = 0600;
 enum class FollowUpStatus {
   kOk,
   kNewer,      // the file is of a newer version: refused and left untouched
+  kOlder,      // to a reader, a file of an older version: the owner brings it up to date
   kDamaged,    // the file failed its check at opening and was kept aside (keptName)
   kLink,       // a link or something else than a file stands under the name
   kFull,       // the disk is full or the file reached its size limit
@@ -37,7 +38,7 @@ enum class FollowUpStatus {
 struct FollowUpResult {
   FollowUpStatus status = FollowUpStatus::kOk;
   int systemErrno = 0;
-  int version = 0;       // kNewer: the file's version
+  int version = 0;       // kNewer, kOlder: the file's version
   std::string keptName;  // kDamaged: where the damaged file is kept
   std::string detail;    // the library's words, for the tool's messages
   bool ok() const { return status == FollowUpStatus::kOk; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -46,26 +47,16 @@ void Print(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// Opens the store as its owner when the records lock is free (so an older file is brought up
-// to date and a damaged one kept aside, as lisdor would), else to read only beside the
-// program that holds it. False after a message.
-bool OpenToRead(FollowUpStore& store, bool& locked) {
-  locked = TakeRecordsLock() == 0;
-  const FollowUpResult r =
-      store.Open(locked ? FollowUpStore::Mode::kOwner : FollowUpStore::Mode::kReader);
-  if (r.ok()) return true;
-  Report(r, FollowUpAction::kRead);
-  // A damaged file kept aside leaves an empty follow-up, which may still be read.
-  return r.status == FollowUpStatus::kDamaged && !r.keptName.empty();
-}
-
+// Reads the store as it stands, beside a lisdor that may be running, writing nothing in the
+// folder (a damaged or older file is told, and left for lisdor to deal with).
 int Read(const std::function<int(FollowUpStore&)>& body) {
   FollowUpStore store;
-  bool locked = false;
-  const int status = OpenToRead(store, locked) ? body(store) : 1;
-  store.Close();
-  if (locked) ReleaseRecordsLock();
-  return status;
+  const FollowUpResult r = store.Open(FollowUpStore::Mode::kReader);
+  if (!r.ok()) {
+    Report(r, FollowUpAction::kRead);
+    return 1;
+  }
+  return body(store);
 }
 
 int List(const Args& args) {

@@ -471,10 +471,14 @@ TEST(ToolSuivi, BadInputOrAHeldLockWritesNothing) {
   EXPECT_FALSE(test::FileExists("a/Suivi.db"));
   close(fd);
   ASSERT_EQ(RunToolIn("a", "suivi import ../good.json").status, 0);
-  // Reading beside a program that holds the records needs no lock.
+  // Reading beside a program that holds the records needs no lock, and writes nothing.
   const int again = open("a/Dossiers.Lck", O_RDWR);
   ASSERT_EQ(flock(again, LOCK_EX | LOCK_NB), 0);
+  const std::string before = test::ReadFile("a/Suivi.db");
   EXPECT_NE(RunToolIn("a", "suivi list", true).output.find("DUPONT"), std::string::npos);
+  EXPECT_EQ(RunToolIn("a", "suivi export", true).status, 0);
+  EXPECT_EQ(test::ReadFile("a/Suivi.db"), before);
+  EXPECT_FALSE(test::FileExists("a/Suivi.db-journal"));
   close(again);
 }
 

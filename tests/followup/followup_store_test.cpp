@@ -190,6 +190,18 @@ TEST(FollowUpStore, TheReaderNeitherMigratesNorMovesAnything) {
   EXPECT_EQ(reader.Open(FollowUpStore::Mode::kReader).status, FollowUpStatus::kDamaged);
   EXPECT_TRUE(test::FileExists("Suivi.db"));
   EXPECT_FALSE(test::FileExists("Suivi-abime-1.db"));
+  test::WriteFile("Suivi.db", "");
+  {
+    Database db;
+    ASSERT_TRUE(db.Open("Suivi.db", false).ok());
+    ASSERT_TRUE(MigrateFollowUpSchema(db, 0, 1).ok());
+  }
+  const std::string older = test::ReadFile("Suivi.db");
+  const FollowUpResult r = reader.Open(FollowUpStore::Mode::kReader);
+  EXPECT_EQ(r.status, FollowUpStatus::kOlder);
+  EXPECT_NE(Cp850ToUtf8(FollowUpMessage(r, FollowUpAction::kRead).text).find("prochain démarrage"),
+            std::string::npos);
+  EXPECT_EQ(test::ReadFile("Suivi.db"), older);
 }
 
 TEST(ConsultationChanges, SymptomsAreSortedIntoHigherLowerNewAndGone) {
