@@ -11,6 +11,7 @@
 #include "followup/followup_messages.h"
 #include "followup/followup_store.h"
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "records/records_lock.h"
 #include "tool/data_files.h"
 #include "tool/start_folder.h"
@@ -70,15 +71,16 @@ int List(const Args& args) {
     }
     PatientName key;
     if (!KeyFromText(Utf8ToCp850(args[1]), key)) {
-      std::fprintf(stderr, "lisdor-tool suivi : « %s » n'est pas un nom de dossier.\n",
-                   args[1].c_str());
+      std::fprintf(stderr, "lisdor-tool suivi : %s n'est pas un nom de dossier.\n",
+                   QuotedInput(args[1]).c_str());
       return 1;
     }
     std::vector<ConsultationLine> lines;
     const FollowUpResult r = store.ListConsultations(key, lines);
     if (!r.ok()) return Report(r, FollowUpAction::kRead), 1;
     if (lines.empty()) {
-      std::fprintf(stderr, "lisdor-tool suivi : aucune consultation de « %s ».\n", args[1].c_str());
+      std::fprintf(stderr, "lisdor-tool suivi : aucune consultation de %s.\n",
+                   QuotedInput(args[1]).c_str());
       return 1;
     }
     Print(ConsultationsList(lines));
@@ -90,7 +92,7 @@ int Show(const std::string& number) {
   char* end = nullptr;
   const long long id = std::strtoll(number.c_str(), &end, 10);
   if (number.empty() || *end != 0 || id <= 0) {
-    return BadArguments("« " + number + " » n'est pas un numéro de consultation");
+    return BadArguments(QuotedInput(number) + " n'est pas un numéro de consultation");
   }
   return Read([&](FollowUpStore& store) {
     Consultation c;
@@ -136,7 +138,8 @@ bool ReadInput(const std::string& name, std::string& text) {
   std::ostringstream all;
   if (in) all << in.rdbuf();
   if (!in || in.bad()) {
-    std::fprintf(stderr, "lisdor-tool suivi import : « %s » ne peut pas être lu.\n", name.c_str());
+    std::fprintf(stderr, "lisdor-tool suivi import : %s ne peut pas être lu.\n",
+                 QuotedInput(name).c_str());
     return false;
   }
   text = all.str();
@@ -149,7 +152,7 @@ int Import(const std::string& file) {
   std::vector<ImportedPatient> all;
   std::string error;
   if (!ReadFollowUpJson(text, all, error)) {
-    const std::string source = file == "-" ? "entrée standard" : "« " + file + " »";
+    const std::string source = file == "-" ? "entrée standard" : QuotedInput(file);
     std::fprintf(stderr, "lisdor-tool suivi import : %s : %s. Rien n'a été écrit.\n",
                  source.c_str(), error.c_str());
     return 1;
@@ -191,7 +194,7 @@ int RunSuivi(const Args& args) {
   if (args.empty()) return BadArguments("il manque list, show, export ou import");
   const std::string& what = args[0];
   if (what == "list") {
-    if (args.size() > 2) return BadArguments("argument inconnu « " + args[2] + " »");
+    if (args.size() > 2) return BadArguments("argument inconnu " + QuotedInput(args[2]));
     return List(args);
   }
   if (what == "show") {
@@ -199,17 +202,17 @@ int RunSuivi(const Args& args) {
     return Show(args[1]);
   }
   if (what == "export") {
-    if (args.size() > 1) return BadArguments("argument inconnu « " + args[1] + " »");
+    if (args.size() > 1) return BadArguments("argument inconnu " + QuotedInput(args[1]));
     return Export();
   }
   if (what == "import") {
     if (args.size() != 2 || (args[1].size() > 1 && args[1][0] == '-')) {
       return BadArguments(args.size() < 2 ? "il manque le fichier à importer"
-                                          : "argument inconnu « " + args.back() + " »");
+                                          : "argument inconnu " + QuotedInput(args.back()));
     }
     return Import(args[1]);
   }
-  return BadArguments("commande inconnue « " + what + " »");
+  return BadArguments("commande inconnue " + QuotedInput(what));
 }
 
 }  // namespace lisdor::tool

@@ -6,6 +6,7 @@
 
 #include "followup/consultation.h"
 #include "platform/cp850.h"
+#include "platform/printable_text.h"
 #include "tool/json.h"
 
 namespace lisdor::tool {
@@ -102,9 +103,9 @@ class ExportReader {
     for (const JsonMember& m : v.members) {
       const bool known = std::find(required.begin(), required.end(), m.name) != required.end() ||
                          std::find(optional.begin(), optional.end(), m.name) != optional.end();
-      if (!known) return Fail(m.value, "champ inconnu « " + m.name + " »");
+      if (!known) return Fail(m.value, "champ inconnu " + QuotedInput(m.name));
       if (std::find(seen.begin(), seen.end(), m.name) != seen.end()) {
-        return Fail(m.value, "champ « " + m.name + " » donné deux fois");
+        return Fail(m.value, "champ " + QuotedInput(m.name) + " donné deux fois");
       }
       seen.push_back(m.name);
       if (!each(m.name, m.value)) return false;
@@ -181,8 +182,8 @@ class ExportReader {
                       if (!Text(value, key, 20, false, cp850)) return false;
                       if (!KeyFromText(cp850, p.patient.key)) {
                         return Fail(value,
-                                    "le nom « " + value.text +
-                                        " » n'est pas un nom de dossier (20 caractères au plus, "
+                                    "le nom " + QuotedInput(value.text) +
+                                        " n'est pas un nom de dossier (20 caractères au plus, "
                                         "lettres sans accent, chiffres, blanc, # $ - _)");
                       }
                       return true;
