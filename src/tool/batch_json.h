@@ -13,6 +13,10 @@
 
 namespace lisdor::tool {
 
+// The longest batch line read: longer than any case (278 answers and a line end). Past it a
+// line is refused, and the rest of it is skipped unread into memory.
+inline constexpr size_t kLongestBatchLine = 1024;
+
 // The answer to a line that is not an answer string, and the message for it on standard
 // error (number: the line's number from 1; line: without its line end).
 inline constexpr const char* kRefusedLineJson = "{\"error\": \"réponses invalides\"}\n";

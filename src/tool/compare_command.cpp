@@ -33,6 +33,10 @@ std::optional<ProfileText> ParseAnswers(std::string_view text) {
 }
 
 std::string AnswersFault(std::string_view text) {
+  if (text.size() > kLongestBatchLine) {
+    return "la ligne dépasse " + std::to_string(kLongestBatchLine) +
+           " octets : elle est refusée sans être lue plus loin";
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c == '-' || (c >= '0' && c <= '9')) continue;
@@ -104,12 +108,31 @@ CaseSummary CompareAnswers(const ProfileText& answers, CaseText& text) {
   return FillCaseText(c, TheQuestionnaire(), TheRemedyData(), MmhRemedyName, text);
 }
 
+namespace {
+
+// Reads one line without its line end, keeping at most kLongestBatchLine + 1 of its bytes (so
+// that a longer one is known as such) and skipping the rest. False at the end of the input.
+bool ReadBoundedLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= kLongestBatchLine) line += static_cast<char>(c);
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
+
+}  // namespace
+
 int CompareBatch(std::istream& in, std::FILE* out, bool explain) {
   CaseText text;
   int status = 0;
   std::string line;
   long number = 0;
-  while (std::getline(in, line)) {
+  while (ReadBoundedLine(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::optional<ProfileText> profile = ParseAnswers(line);

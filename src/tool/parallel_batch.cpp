@@ -107,7 +107,8 @@ long LineEnds(const std::string& text) {
   return ends;
 }
 
-// Cuts the input into chunks of whole lines, reading as it goes.
+// Cuts the input into chunks of whole lines, reading as it goes. A line is kept to its first
+// kLongestBatchLine + 1 bytes, enough to refuse it, so no line holds memory however long.
 class ChunkReader {
  public:
   explicit ChunkReader(std::FILE* in) : in_(in) {}
@@ -140,15 +141,28 @@ class ChunkReader {
   void Read() {
     buffer_.erase(0, start_);
     start_ = 0;
-    const size_t held = buffer_.size();
-    buffer_.resize(held + kReadBytes);
-    const size_t got = std::fread(buffer_.data() + held, 1, kReadBytes, in_);
-    buffer_.resize(held + got);
+    read_.resize(kReadBytes);
+    const size_t got = std::fread(read_.data(), 1, kReadBytes, in_);
     if (got == 0) ended_ = true;
+    const char* p = read_.data();
+    const char* const end = p + got;
+    while (p < end) {
+      const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+      const auto length = static_cast<size_t>((nl != nullptr ? nl : end) - p);
+      const size_t room = lineLength_ <= kLongestBatchLine ? kLongestBatchLine + 1 - lineLength_ : 0;
+      buffer_.append(p, std::min(length, room));
+      lineLength_ += length;
+      if (nl == nullptr) break;
+      buffer_ += '\n';
+      lineLength_ = 0;
+      p = nl + 1;
+    }
   }
 
   std::FILE* in_;
-  std::string buffer_;
+  std::string read_;    // what one read gave
+  std::string buffer_;  // the lines not yet cut into chunks, each kept to its limit
+  size_t lineLength_ = 0;  // of the line that the input is in, as read so far
   size_t start_ = 0;
   bool ended_ = false;
   long nextLine_ = 1;

@@ -16,6 +16,7 @@
 #include "analysis/random_cases.h"
 #include "e2e/shipped_data.h"
 #include "support/stream_text.h"
+#include "tool/batch_json.h"
 #include "tool/compare_command.h"
 #include "tool/data_files.h"
 
@@ -119,6 +120,26 @@ TEST_F(ParallelBatch, GivesTheBytesOfThePlainBatchForAnyNumberOfThreads) {
   }
   EXPECT_EQ(Plain(full).status, 2);
   EXPECT_EQ(Plain(bare).status, 0);
+}
+
+// A line longer than any case is refused with an error line in its place, the lines around
+// it compared as usual, in both ways of reading (a line end is looked for, never the line
+// kept).
+TEST_F(ParallelBatch, ALineLongerThanAnyCaseIsRefusedInItsPlace) {
+  const std::string good = std::string(kMaxSymptoms, '-').replace(0, 3, "579");
+  const std::string input = good + "\n" + std::string(200000, '5') + "\n" + good + "\n";
+  const std::string message =
+      "lisdor-tool compare : ligne 2 : la ligne dépasse 1024 octets : elle est refusée sans être "
+      "lue plus loin\n";
+  for (const Output& o : {Plain(input), Parallel(input, 1), Parallel(input, 3)}) {
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, message);
+    const size_t first = o.out.find('\n');
+    ASSERT_NE(first, std::string::npos);
+    const std::string firstLine = o.out.substr(0, first + 1);
+    EXPECT_NE(firstLine.find("\"matches\""), std::string::npos) << firstLine;
+    EXPECT_EQ(o.out, firstLine + kRefusedLineJson + firstLine);
+  }
 }
 
 TEST_F(ParallelBatch, EmptyInputGivesNothing) {
