@@ -104,6 +104,46 @@ TEST(ExplainCase, AgreementsByTheProductOfGradesAndContradictionsStrongestFirst)
   EXPECT_EQ(c.contrary, contrary);
 }
 
+// Unequal grades go by their product: 5x5 (25) before 3x7 (21) before 9x2 and 2x9 (18, in
+// symptom order), whichever side holds the larger grade.
+TEST(ExplainCase, AgreementsWithUnequalGradesGoByTheirProduct) {
+  const CaseProfile patient = Shared({{46, 9}, {47, 2}, {48, 3}, {45, 5}});
+  const CaseProfile remedy = Shared({{46, 2}, {47, 9}, {48, 7}, {45, 5}});
+  const Remedies r({{2, remedy}});
+  const Explanation e = r.Explain(patient, Matches({{2, 30}}));
+  ASSERT_EQ(e.candidates.size(), 1u);
+  std::vector<int> order;
+  for (const SymptomGrades& g : e.candidates[0].agree) {
+    if (g.symptom >= 45 && g.symptom <= 48) order.push_back(g.symptom);
+  }
+  EXPECT_EQ(order, (std::vector<int>{45, 48, 46, 47}));
+}
+
+// With more remedies that correlate than leads, the leads are the three that correlate most,
+// strongest first, whatever their numbers and the order they are met in.
+TEST(ExplainCase, LeadsAreTheThreeThatCorrelateMostWhateverTheirOrder) {
+  const CaseProfile patient = Answers({{1, 9}, {2, 9}, {3, 9}});
+  // From the most alike to the least: the same, one more, one fewer, two more, two fewer.
+  const CaseProfile pictures[] = {
+      Answers({{1, 9}, {2, 9}, {3, 9}}), Answers({{1, 9}, {2, 9}, {3, 9}, {4, 9}}),
+      Answers({{1, 9}, {2, 9}}), Answers({{1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}}),
+      Answers({{1, 9}})};
+  const std::vector<std::vector<int>> numberings = {
+      {8, 2, 11, 5, 3}, {3, 5, 11, 2, 8}, {11, 8, 2, 3, 5}, {1, 2, 3, 4, 6}};
+  for (const std::vector<int>& numbers : numberings) {
+    std::map<int, CaseProfile> given;
+    for (size_t i = 0; i < numbers.size(); ++i) given[numbers[i]] = pictures[i];
+    const Remedies r(given);
+    const RemedyMatches scores = CompareProfile(patient, *r.data);
+    ASSERT_EQ(scores[0].z, 0);
+    const Explanation e = r.Explain(patient, scores);
+    EXPECT_TRUE(e.leads);
+    std::vector<int> got;
+    for (const Candidate& c : e.candidates) got.push_back(c.remedy);
+    EXPECT_EQ(got, (std::vector<int>{numbers[0], numbers[1], numbers[2]})) << numbers[0];
+  }
+}
+
 TEST(ExplainCase, CandidatesAreTheFirstThreeScoredMatches) {
   const Remedies r({{5, Shared({})}, {2, Shared({})}, {9, Shared({})}, {3, Shared({})}});
   const CaseProfile patient = Shared({});

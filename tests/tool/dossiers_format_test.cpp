@@ -178,6 +178,9 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2025-02-29T10:00:00\"}", "date"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2100-02-29T10:00:00\"}", "date"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03 10:00:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T24:00:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T10:60:00\"}", "date"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T10:00:60\"}", "date"},
       {"[1]", "un dossier doit être un objet"},
   };
   for (const Case& c : cases) {

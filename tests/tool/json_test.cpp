@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace lisdor::tool {
@@ -61,6 +62,16 @@ TEST(JsonString, EscapesWhatJsonNeedsAndReadsBack) {
   std::string error;
   ASSERT_TRUE(ReadJson(JsonString(text), v, error)) << error;
   EXPECT_EQ(v.text, text);
+}
+
+// Every byte from 0x00 to 0x1F, each written \u00XX with its own code; 0x20 and on as it is.
+TEST(JsonString, EscapesEveryControlByte) {
+  for (int b = 0; b < 0x20; ++b) {
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "\"\\u%04x\"", b);
+    EXPECT_EQ(JsonString(std::string(1, static_cast<char>(b))), expected) << b;
+  }
+  EXPECT_EQ(JsonString(" ~"), "\" ~\"");
 }
 
 }  // namespace
