@@ -39,6 +39,11 @@ int FinishOutput(int status) {
   const bool flushed = std::fflush(stdout) == 0;
   int err = errno;
   const bool written = flushed && !std::ferror(stdout);
+  if (!written && err == 0) {
+    // A write failed earlier and its reason is gone (the failing fwrite's errno was not kept):
+    // the output is broken already, so one more byte may be tried to learn why.
+    if (write(STDOUT_FILENO, "\n", 1) < 0) err = errno;
+  }
   errno = 0;
   const bool closed = std::fclose(stdout) == 0;
   if (err == 0) err = errno;

@@ -25,6 +25,8 @@ namespace {
 
 using test::Outcome;
 
+constexpr size_t kMaxSymptomsInLine = 278;  // the answers of one case
+
 // Standard error is read with standard output, before redirect (say " >/dev/full") applies.
 Outcome RunTool(const std::string& arguments, const std::string& redirect = "") {
   return test::RunShell(std::string(LISDOR_BINARY_DIR) + "/lisdor-tool " + arguments + " 2>&1" +
@@ -125,6 +127,24 @@ TEST(ToolCommandLine, AnOutputThatCannotBeWrittenIsAFailureSaidInFrench) {
     EXPECT_NE(closed.output.find("la sortie ne peut pas être écrite : la sortie a été fermée."),
               std::string::npos)
         << arguments[0] << ": " << closed.output;
+  }
+}
+
+// An output far larger than the standard output's buffer, failing while it is written, still
+// gets its reason told.
+TEST(ToolCommandLine, ALargeOutputOnAFullDiskSaysWhy) {
+  test::TempFolder dir;
+  test::CopyShippedData(dir.path());
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += std::string(kMaxSymptomsInLine, '5') + "\n";
+  test::WriteFile("batch.txt", input);
+  for (const char* jobs : {"1", "3"}) {
+    const Outcome o = RunTool(std::string("compare --batch --jobs ") + jobs + " <batch.txt",
+                              " >/dev/full");
+    EXPECT_EQ(o.status, 1) << jobs;
+    EXPECT_NE(o.output.find("la sortie ne peut pas être écrite : le disque est plein."),
+              std::string::npos)
+        << jobs << ": " << o.output;
   }
 }
 
