@@ -1,7 +1,10 @@
 #include "platform/work_folder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -190,6 +193,28 @@ TEST_F(WorkFolderTest, AUserFolderOthersMayWriteOrAnotherUserOwnsIsRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(userFolder()), fs::directory_iterator()), 1);
     EXPECT_EQ(Mode(userFolder()), static_cast<int>(c.mode));
   }
+}
+
+// A copy cut short (here by a file-size limit, in a child process) leaves no temporary file
+// in the user's folder and no half file under the data file's name.
+TEST_F(WorkFolderTest, ASeedingCopyThatFailsPartwayLeavesNoTemporaryFile) {
+  Write(installed() / "QUEST-fr.Txt", std::string(200000, 'q'));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{50000, 50000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const WorkFolder w = ChooseWorkFolder(Places());
+    _exit(w.result == WorkFolderResult::kFolderFault && !w.error.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const auto& e : fs::directory_iterator(userFolder())) {
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+  EXPECT_FALSE(fs::exists(userFolder() / "QUEST-fr.Txt"));
 }
 
 TEST_F(WorkFolderTest, WithoutInstalledDataTheFolderIsMadeButNotSeeded) {
