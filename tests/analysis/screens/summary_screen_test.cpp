@@ -197,6 +197,11 @@ TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingEl
       {"fails after reading", "cat >/dev/null\necho 'lp: impossible %s %d' >&2\nexit 2\n",
        "lp: impossible %s %d", ""},
       {"fails silently", "cat >/dev/null\nexit 1\n", "« lp » s'est arrêté sans explication.", ""},
+      // Control characters become blanks; the line is cut to the box's width.
+      {"a line with control characters, past the box",
+       "printf 'lp: a\\tb\\033[2J%s\\n' "
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxTAIL >&2\nexit 1\n",
+       "lp: a b [2Jxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "xTAIL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
