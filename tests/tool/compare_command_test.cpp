@@ -219,7 +219,9 @@ TEST_F(DataFolder, TextIsTheFortyFourLinesOfTheCase) {
   for (const std::string& l : lines) EXPECT_TRUE(l.empty() || l.back() != ' ') << l;
 }
 
-TEST_F(DataFolder, JsonListsTheTenBestWithTheirChance) {
+// A framing test: the command's output is the summary's JSON of the same comparison, made by
+// the function under test; its content is checked against hand-written lines above.
+TEST_F(DataFolder, JsonFramingListsTheTenBestWithTheirChance) {
   const CaseProfile answers = test::DataFolderRemedyAnswers(17);
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", AnswerString(answers), "--json"}), 0);
@@ -258,7 +260,8 @@ TEST_F(DataFolder, NothingDescribedGivesAnEmptyListAndABlankResultsPage) {
   for (int i = 22; i < 44; ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
-TEST_F(DataFolder, BatchAnswersOneObjectALine) {
+// A framing test: one line per input line, each the summary's JSON of its case.
+TEST_F(DataFolder, BatchFramingAnswersOneObjectALine) {
   ASSERT_TRUE(LoadDataFiles(false).CanCompare());
   const std::string a = AnswerString(test::DataFolderRemedyAnswers(3));
   const std::string b = AnswerString(test::DataFolderRemedyAnswers(250));

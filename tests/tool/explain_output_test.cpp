@@ -79,7 +79,9 @@ struct ExplainOnDataFolder : testing::Test {
   void SetUp() override { test::WriteDataFolder(); }
 };
 
-TEST_F(ExplainOnDataFolder, ExplainAddsTheExplanationToTheTextAndToTheJson) {
+// A framing test: where the explanation goes in the text and in the JSON, the JSON made by
+// the functions under test; its content is checked against hand-written lines above.
+TEST_F(ExplainOnDataFolder, ExplainFramingAddsTheExplanationToTheTextAndToTheJson) {
   const std::string answers = AnswerString(test::DataFolderRemedyAnswers(17));
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunCompare({"--answers", answers, "--explain"}), 0);
@@ -109,7 +111,8 @@ TEST_F(ExplainOnDataFolder, ExplainAddsTheExplanationToTheTextAndToTheJson) {
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
 }
 
-TEST_F(ExplainOnDataFolder, BatchExplainGivesOneObjectALineWithItsExplanation) {
+// A framing test: one explained object per input line.
+TEST_F(ExplainOnDataFolder, BatchExplainFramingGivesOneObjectALineWithItsExplanation) {
   ASSERT_TRUE(LoadDataFiles(false).CanCompare());
   const std::string a = AnswerString(test::DataFolderRemedyAnswers(3));
   std::istringstream in(a + "\nbad\n");
