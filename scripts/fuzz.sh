@@ -9,6 +9,8 @@ scripts/setup.sh --fuzz
 CXX=clang++-14 cmake -S . -B build-fuzz -DLISDOR_FUZZ=ON -DLISDOR_BENCH=OFF \
   -DLISDOR_FUZZ_SECONDS="$seconds" >/dev/null
 targets=(lisdor-tool)
-for name in quest index passage cache records mmh compare suivi; do targets+=("${name}_fuzz"); done
+for name in quest index passage cache records mmh compare suivi records_import; do
+  targets+=("${name}_fuzz")
+done
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 (cd build-fuzz && ctest -C Fuzz -L fuzz --output-on-failure -j"${LISDOR_FUZZ_JOBS:-4}")
