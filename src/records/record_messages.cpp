@@ -109,17 +109,20 @@ RecordMessage RecoveredFromBackupMessage() {
 
 RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName,
                                  int joinedFromBackup) {
+  // Three lines, as many as the box holds above its button.
   std::string first = "Le fichier ";
   first += fileName;
   first += Utf8ToCp850(" est abîmé :");
+  std::string second = Utf8ToCp850("les dossiers entiers sont gardés,");
+  if (joinedFromBackup > 0) {
+    first += " ses dossiers";
+    second = "entiers et " + std::to_string(joinedFromBackup) + " de Dossiers.Bak " +
+             Utf8ToCp850("sont gardés,");
+  }
   std::string text = Centred(first);
   text += kNewLine;
-  text += Centred(Utf8ToCp850("les dossiers entiers sont gardés,"));
+  text += Centred(second);
   text += kNewLine;
-  if (joinedFromBackup > 0) {
-    text += Centred(std::to_string(joinedFromBackup) + " dossier(s) repris de Dossiers.Bak,");
-    text += kNewLine;
-  }
   std::string last = Utf8ToCp850("l'original est conservé sous ");
   last += keptName;
   last += '.';

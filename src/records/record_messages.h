@@ -43,9 +43,10 @@ RecordMessage MmhUnknownOriginMessage();
 // Dossiers.Lsr was missing or empty: "Le fichier Dossiers.Lsr manque ou est vide :" /
 // "les dossiers sont repris de Dossiers.Bak.", centred, in the "Attention" box.
 RecordMessage RecoveredFromBackupMessage();
-// "Le fichier <file> est abîmé :" / "les dossiers entiers sont gardés," / with records joined
-// from the backup "<n> dossier(s) repris de Dossiers.Bak," / "l'original est conservé sous
-// <kept>.", centred, in the "Attention" box.
+// "Le fichier <file> est abîmé :" / "les dossiers entiers sont gardés," / "l'original est
+// conservé sous <kept>.", centred, in the "Attention" box; with records joined from the
+// backup, the first two lines say "... est abîmé : ses dossiers" / "entiers et <n> de
+// Dossiers.Bak sont gardés,".
 RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName,
                                  int joinedFromBackup = 0);
 // The records are open in another program of the same folder: three centred lines in the
