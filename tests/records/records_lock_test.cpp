@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -80,6 +82,33 @@ TEST_F(ProgramRecordsTest, ALockFileThatCannotBeOpenedLeavesTheRecordsUnavailabl
     EXPECT_FALSE(FileExists("Dossiers.New"));
     FreeDossierFile();
   }
+}
+
+// A lock file the user may not open (mode 000, another user's): the same, with the reason.
+// Run as root, the program is another user in a child process, since root opens anything.
+TEST_F(ProgramRecordsTest, ALockFileTheUserMayNotOpenLeavesTheRecordsUnavailable) {
+  const std::string one = test::ImageBytes(test::MakeImage({{"ARNAUD"}}));
+  WriteFile("Dossiers.Lsr", one);
+  WriteFile("Dossiers.Lck", "");
+  ASSERT_EQ(chmod("Dossiers.Lck", 0), 0);
+  ASSERT_EQ(chmod(".", 0777), 0);
+  ASSERT_EQ(chmod("Dossiers.Lsr", 0666), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const int opened = OpenDossierFile();
+    const bool told = log_.messages == std::vector<RecordMessage>{LockRefusedMessage(
+                                           "Dossiers.Lck", Utf8ToCp850("l'accès en est refusé"))};
+    _exit(opened != 0 && told && !TheDossiers().recordsAvailable ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == one);
+  EXPECT_FALSE(FileExists("Dossiers.Bak"));
+  EXPECT_FALSE(FileExists("Dossiers.New"));
 }
 
 // The program's records hold the lock until they are released; then another may take it.
