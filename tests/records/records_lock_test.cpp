@@ -32,6 +32,18 @@ class ProgramRecordsTest : public ::testing::Test {
   RecordHooks saved_;
 };
 
+// The program's records are unavailable: even a flush writes nothing, and the records file
+// is as it was, with no backup or new file beside it.
+void ExpectRecordsUnavailable(const std::string& records) {
+  const DossierFile& f = TheDossiers();
+  ASSERT_TRUE(f.image);
+  EXPECT_FALSE(f.recordsAvailable);
+  EXPECT_EQ(FlushDossierFile(), 0);
+  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == records);
+  EXPECT_FALSE(FileExists("Dossiers.Bak"));
+  EXPECT_FALSE(FileExists("Dossiers.New"));
+}
+
 // While another program holds the records of the folder, they are unavailable here: one
 // message, and not a byte written to any records file.
 TEST_F(ProgramRecordsTest, HeldByAnotherProgram) {
@@ -42,13 +54,7 @@ TEST_F(ProgramRecordsTest, HeldByAnotherProgram) {
 
   EXPECT_EQ(OpenDossierFile(), kRecordsLockHeld);
   EXPECT_EQ(log_.messages, std::vector<RecordMessage>{RecordsLockedMessage()});
-  const DossierFile& f = TheDossiers();
-  ASSERT_TRUE(f.image);
-  EXPECT_FALSE(f.recordsAvailable);
-  EXPECT_EQ(FlushDossierFile(), 0);
-  EXPECT_TRUE(ReadFile("Dossiers.Lsr") == three);
-  EXPECT_FALSE(FileExists("Dossiers.Bak"));
-  EXPECT_FALSE(FileExists("Dossiers.New"));
+  ExpectRecordsUnavailable(three);
 }
 
 // A lock that cannot be taken is no lock: whatever stands under its name, the records stay
