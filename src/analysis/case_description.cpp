@@ -15,6 +15,8 @@ struct DescriptionTexts {
   std::string lead = Utf8ToCp850("   Le patient (ou le remède) a été décrit comme ");
   std::string none = Utf8ToCp850("n'ayant pas de symptôme.");
   std::string many = Utf8ToCp850(" symptômes,");
+  // "ayant les 3 symptômes suivants :": no comma before the words that follow.
+  std::string listed = Utf8ToCp850(" symptômes");
   std::string single = Utf8ToCp850("   symptôme :");
   std::string absent = Utf8ToCp850(" notés absents)");
   std::string oneAbsent = Utf8ToCp850(" noté absent)");
@@ -86,7 +88,7 @@ int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, Cas
     line3.append("   dont les ").append(std::to_string(kMaxListedSymptoms));
     line3.append(" principaux sont les suivants :");
   } else {
-    line2.append("ayant les ").append(count).append(t.many);
+    line2.append("ayant les ").append(count).append(t.listed);
     line3 = "   suivants :";
   }
   // The zeros count toward the answers the comparison needs, as page 1 says: the sentence

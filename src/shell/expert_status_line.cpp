@@ -107,7 +107,7 @@ std::string ExpertHint(uint16_t context) {
       text = "Mise à jour du fichier \"Dossiers.LSR\".";
       break;
     case 4012:
-      text = " A..Z, ↑↓ Choisir │ ◄┘ Envoi";
+      text = "A..Z, ↑↓ Choisir │ ◄┘ Envoi";
       break;
     case 4103:
       text = " ◄┘ OUI";

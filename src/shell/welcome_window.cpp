@@ -15,7 +15,7 @@ const std::array<std::string_view, 23>& AboutText() {
       "     de la matière médicale pour retenir celui qui lui ressemble le plus.",
       "     ",
       " ",
-      "LE BUT ET L'UTILITE DE L'OUTIL.",
+      "LE BUT ET L'UTILITÉ DE L'OUTIL.",
       "   - Le but du logiciel est de faciliter la tâche à ceux qui veulent pratiquer",
       "     l'homéopathie selon l'approche UNICISTE, c'est à dire prendre en compte",
       "     l'ETAT ENTIER du patient pour lui trouver un remède (si possible) unique.",

@@ -51,7 +51,7 @@ TEST(CaseDescription, TwoSymptomsStrongestFirstThenTheWarning) {
   auto q = test::SmallQuestionnaire(20);
   CaseText text;
   EXPECT_EQ(WriteCaseDescription(*q, Answers({{2, 5}, {11, 9}}), text), 2);
-  EXPECT_EQ(Line(text, 2), std::string(kLead) + "ayant les 2 symptômes,");
+  EXPECT_EQ(Line(text, 2), std::string(kLead) + "ayant les 2 symptômes");
   EXPECT_EQ(text[3], "   suivants :");
   EXPECT_EQ(text[5], "Symptome 119");
   EXPECT_EQ(text[6], "Symptome 2 5");

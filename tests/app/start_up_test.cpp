@@ -120,7 +120,7 @@ TEST_F(AnalysisScreens, AStoredWorkingCaseGoesStraightToTheCaseFlow) {
       // The case flow took the queued cmBegin and its own queued OK: the questionnaire, at
       // the page of symptom 2.
       sawQuestionnaire = ui.ScreenHas("P Page 7");
-      EXPECT_TRUE(ui.ScreenHas("Profil de : MARTIN"));
+      EXPECT_EQ(ui.Row(0).rfind("S.E.Lisdor.   Profil de : MARTIN", 0), 0u);
       EXPECT_EQ(TheCase().profile[1], 4);
     }).Keys({kbAltX});
   ui.RunApp();

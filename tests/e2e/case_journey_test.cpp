@@ -64,11 +64,11 @@ class CaseJourney : public ::testing::Test {
   void OpenSymptomPage(test::TmuxSession& tmux, const std::string& name) {
     ASSERT_TRUE(tmux.WaitFor("F1 Début"));
     tmux.SendKeys("F1");
-    ASSERT_TRUE(tmux.WaitFor("Profile de: "));
+    ASSERT_TRUE(tmux.WaitFor("Profil de : "));
     tmux.SendKeys(name);
     ASSERT_TRUE(tmux.WaitFor("Nouveau Nom"));
     tmux.SendKeys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("Profil de : "));
+    ASSERT_TRUE(tmux.WaitFor("A..Z Index"));
     tmux.SendKeys("Enter");
     usleep(200000);
     tmux.SendKeys("Enter");
@@ -87,7 +87,7 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
     usleep(200000);
     tmux->SendKeys("?");
     ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
-    ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+    ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes"));
     tmux->SendKeys("Enter");
     ASSERT_TRUE(tmux->WaitFor("-=- Remèdes probables -=-"));
     tmux->SendKeys("C-p");
@@ -97,7 +97,7 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
     // In the UTF-8 locale of the terminal the accents are printed as they are.
     EXPECT_NE(text.find("-=-=-=- Résumé du cas -=-=-=-"), std::string::npos) << text;
     EXPECT_NE(text.find("-=-=- Remèdes probables -=-=-"), std::string::npos) << text;
-    EXPECT_NE(text.find("ayant les 3 symptômes,"), std::string::npos) << text;
+    EXPECT_NE(text.find("ayant les 3 symptômes"), std::string::npos) << text;
     EXPECT_NE(text.find("Le patient a été revu le : .../... /20..   "), std::string::npos);
     EXPECT_TRUE(ScreenHas(*tmux, "-=- Remèdes probables -=-"));  // the screen stays
     tmux->SendKeys("Escape");
@@ -117,14 +117,14 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
   auto tmux = Start();
   ASSERT_TRUE(tmux->WaitFor("F1 Début"));
   tmux->SendKeys("F1");
-  ASSERT_TRUE(tmux->WaitFor("Profile de: "));
+  ASSERT_TRUE(tmux->WaitFor("Profil de : "));
   tmux->SendKeys("F3");
   ASSERT_TRUE(tmux->WaitFor("DUPONT"));
   tmux->SendKeys("Enter");
   ASSERT_TRUE(tmux->WaitFor("(Rappel dossier)"));
   tmux->SendKeys("Enter");
   ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
-  EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+  EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes"));
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
 }
@@ -163,7 +163,7 @@ TEST_F(CaseJourney, ASecondProgramInTheFolderLeavesTheRecordsToTheFirst) {
   // The second shows no records, but its questionnaire works.
   ASSERT_TRUE(second->WaitFor("F1 Début"));
   second->SendKeys("F1");
-  ASSERT_TRUE(second->WaitFor("Profile de: "));
+  ASSERT_TRUE(second->WaitFor("Profil de : "));
   second->SendKeys("F3");
   ASSERT_TRUE(second->WaitFor("-- Fonction non disponible. --"));
   second->SendKeys("Escape");
@@ -242,7 +242,7 @@ TEST_F(CaseJourney, ThePrintingNoticeShowsWhileTheSpoolerRuns) {
   tmux->SendKeys("573");
   usleep(200000);
   tmux->SendKeys("?");
-  ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+  ASSERT_TRUE(tmux->WaitFor("ayant les 3 symptômes"));
   tmux->SendKeys("Enter");
   ASSERT_TRUE(tmux->WaitFor("Ctrl-P Imprimer"));
   tmux->SendKeys("C-p");

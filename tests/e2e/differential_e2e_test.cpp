@@ -56,7 +56,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   test::TmuxSession tmux(dir_.path().string(), lisdor + "; echo EXIT=$?; sleep 60");
   ASSERT_TRUE(tmux.WaitFor("F1 Début"));
   tmux.SendKeys("F1");
-  ASSERT_TRUE(tmux.WaitFor("Profile de: "));
+  ASSERT_TRUE(tmux.WaitFor("Profil de : "));
   tmux.SendKeys("F2");
   ASSERT_TRUE(tmux.WaitFor("-=- Les remèdes connus -=-"));
   // The first remedy of the list, whatever it is.

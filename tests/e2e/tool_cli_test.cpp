@@ -108,6 +108,29 @@ TEST(ToolCommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndAFrenchMessage)
   }
 }
 
+TEST(ToolCommandLine, BuildDataToAMissingFolderSaysSoOnce) {
+  test::TempFolder dir;
+  const Outcome o = RunTool("build-data --source " + std::string(LISDOR_SOURCE_DIR) +
+                            "/data/source --out pas-ici");
+  EXPECT_EQ(o.status, 1) << o.output;
+  const size_t first = o.output.find("dossier introuvable");
+  ASSERT_NE(first, std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find("dossier introuvable", first + 1), std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find("écriture impossible"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("build-data : 1 erreur(s), rien n'est écrit"), std::string::npos);
+}
+
+TEST(ToolCommandLine, EvaluateSpeaksFrenchOnEveryLine) {
+  test::TempFolder dir;
+  test::CopyShippedData(dir.path());
+  const Outcome o = RunTool("evaluate");
+  ASSERT_EQ(o.status, 0) << o.output;
+  for (const char* english : {"top-1", "top-3", "keynotes", "noisy", "self", "ties"}) {
+    EXPECT_EQ(o.output.find(english), std::string::npos) << english << " in " << o.output;
+  }
+  EXPECT_NE(o.output.find("premier pour son profil : "), std::string::npos) << o.output;
+}
+
 TEST(ToolCommandLine, AnOutputThatCannotBeWrittenIsAFailureSaidInFrench) {
   test::TempFolder dir;
   test::CopyShippedData(dir.path());

@@ -33,7 +33,7 @@ TEST(WelcomeEndToEnd, StartsShowsTheWelcomeScreenAndEndsOnAltX) {
   EXPECT_EQ(rows[0].rfind("Système expert \"Lisdor\" 2.6 (00.08)", 0), 0u) << rows[0];
   EXPECT_NE(rows[0].find(" 2026 "), std::string::npos) << rows[0];  // the clock's year
   EXPECT_EQ(rows[1], "LE NOM DU LOGICIEL.");
-  EXPECT_EQ(rows[10], "LE BUT ET L'UTILITE DE L'OUTIL.");
+  EXPECT_EQ(rows[10], "LE BUT ET L'UTILITÉ DE L'OUTIL.");
   EXPECT_EQ(rows[11],
             "   - Le but du logiciel est de faciliter la tâche à ceux qui veulent pratiquer");
   EXPECT_EQ(rows[18], "STATUT DU PRODUIT.");
@@ -67,7 +67,7 @@ TEST(WelcomeEndToEnd, FramesAndSignsShowAsTheirGlyphs) {
   ASSERT_TRUE(tmux.WaitFor("Alt-X Quitter"));
   // F1 opens the profile screen; a typed letter brings the Enter sign into the status line.
   tmux.SendKeys("F1");
-  ASSERT_TRUE(tmux.WaitFor("Profile de:"));
+  ASSERT_TRUE(tmux.WaitFor("Profil de :"));
   tmux.SendKeys("d");
   ASSERT_TRUE(tmux.WaitFor("◄┘ Envoi"));
   const std::vector<std::string> rows = tmux.Capture();

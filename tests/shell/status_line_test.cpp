@@ -42,7 +42,7 @@ TEST(ExpertStatusLine, RowForEachHelpContext) {
       // 4003 has the keys of 4001..4012 and its own hint.
       {hcFileUpdate,
        " Alt-X Quitter │ F1 Début │ Esc Retour │ Mise à jour du fichier \"Dossiers.LSR\"."},
-      {hcMateriaMedica, " Alt-X Quitter │ F1 Début │ Esc Retour │  A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
+      {hcMateriaMedica, " Alt-X Quitter │ F1 Début │ Esc Retour │ A..Z, ↑↓ Choisir │ ◄┘ Envoi"},
       {hcNameTyped, " Esc NON  │ Nom du patient │ ◄┘ Envoi"},
       {hcConfirm, " Esc NON  │  ◄┘ OUI"},
   };

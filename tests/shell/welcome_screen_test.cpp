@@ -60,7 +60,7 @@ TEST(WelcomeScreen, AltXEndsTheApplicationWithQuit) {
 TEST(WelcomeScreen, F1StartsTheCaseFlowAndAltXThereEndsTheProgram) {
   test::TempFolder dir;
   test::UiHarness ui;
-  ui.Keys({kbF1}).Check([&] { EXPECT_TRUE(ui.ScreenHas("Profile de:")); }).Keys({kbAltX});
+  ui.Keys({kbF1}).Check([&] { EXPECT_TRUE(ui.ScreenHas("Profil de :")); }).Keys({kbAltX});
   EXPECT_EQ(ui.RunApp(), cmQuit);
   EXPECT_FALSE(ui.terminal().ScriptEnded());
 }

@@ -51,7 +51,7 @@ TProfileTitleView::TProfileTitleView(const TRect& bounds)
     : TView(bounds), name(EmptyPatientName()) {}
 
 std::string TProfileTitleView::Text() const {
-  std::string text = "Profile de: ";
+  std::string text = "Profil de : ";
   text.append(name.data(), name.size());
   text += ModeText(mode);
   return text;

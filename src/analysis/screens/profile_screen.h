@@ -25,7 +25,7 @@ int NormalizeProfileName(PatientName& name);
 class TProfileTitleView : public TView {
  public:
   explicit TProfileTitleView(const TRect& bounds);
-  // "Profile de: ", the 20 name characters and the mode text, the typing position in
+  // "Profil de : ", the 20 name characters and the mode text, the typing position in
   // colour 4.
   void Draw() override;
 

@@ -88,6 +88,12 @@ bool WriteData(const BuiltData& data, const std::string& outDir, BuildLog& log) 
   const std::string* contents[] = {&data.questFile, &data.indexFile, &data.mmhFile,
                                    &data.passageFile, &data.descriptionsFile};
   static_assert(std::size(contents) == std::size(kBuiltFiles));
+  // A folder that is not there is said once, not once for each file.
+  std::error_code error;
+  if (!std::filesystem::is_directory(outDir, error)) {
+    log.Error(outDir, 0, "dossier introuvable");
+    return false;
+  }
   bool ok = true;
   for (size_t i = 0; i < std::size(contents); ++i) {
     const std::string path = outDir + "/" + kBuiltFiles[i];

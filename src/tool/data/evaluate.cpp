@@ -140,7 +140,9 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
 
 std::string SummaryLine(const Evaluation& e) {
   char line[160];
-  std::snprintf(line, sizeof line, "self top-1: %d/%d; perturbed top-3: %d/%d; ties at top: %.2f",
+  std::snprintf(line, sizeof line,
+                "premier pour son profil : %d/%d ; parmi les trois premiers perturbé : %d/%d ; "
+                "ex aequo en tête : %.2f",
                 e.selfTop1, e.selfCases, e.perturbedTop3, e.perturbedCases, e.tiesAtTop);
   return line;
 }

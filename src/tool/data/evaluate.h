@@ -56,7 +56,8 @@ int RankOf(const RemedyData& data, const CaseProfile& caseProfile, int remedy);
 
 Evaluation Evaluate(const EvaluationData& data, uint64_t seed);
 
-// "self top-1: A/B; perturbed top-3: C/D; ties at top: T"
+// "premier pour son profil : A/B ; parmi les trois premiers perturbé : C/D ; ex aequo en
+// tête : T"
 std::string SummaryLine(const Evaluation& e);
 
 }  // namespace lisdor::data

@@ -83,11 +83,13 @@ std::string RobustLines(const EvaluationData& data, uint64_t seed, bool verbose)
     if (!verbose) return;
     for (int n : remedies) out += "  " + Cp850ToUtf8(data.names[static_cast<size_t>(n - 1)]) + "\n";
   };
-  std::snprintf(line, sizeof line, "keynotes top-1: %d/%d; keynotes top-3: %d/%d\n",
+  std::snprintf(line, sizeof line,
+                "notes fortes seules, premier : %d/%d ; parmi les trois premiers : %d/%d\n",
                 e.keynotesTop1, e.keynoteCases, e.keynotesTop3, e.keynoteCases);
   out += line;
   names(e.keynoteMisses);
-  std::snprintf(line, sizeof line, "noisy top-3: %d/%d\n", e.noisyTop3, e.noisyCases);
+  std::snprintf(line, sizeof line, "avec trois plaintes banales, parmi les trois premiers : %d/%d\n",
+                e.noisyTop3, e.noisyCases);
   out += line;
   names(e.noisyMisses);
   return out;

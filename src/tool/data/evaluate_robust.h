@@ -32,7 +32,8 @@ CaseProfile NoisyCase(const CaseProfile& profile, uint64_t seed);
 // Keynote cases count only where they hold at least 11 answers after the rules.
 RobustEvaluation EvaluateRobust(const EvaluationData& data, uint64_t seed);
 
-// "keynotes top-1: A/B; keynotes top-3: C/B" and "noisy top-3: D/E", one line each, with the
+// "notes fortes seules, premier : A/B ; parmi les trois premiers : C/B" and "avec trois
+// plaintes banales, parmi les trois premiers : D/E", one line each, with the
 // misses named under each line when verbose.
 std::string RobustLines(const EvaluationData& data, uint64_t seed, bool verbose);
 

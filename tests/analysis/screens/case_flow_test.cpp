@@ -39,7 +39,7 @@ TEST_F(AnalysisScreens, TheNameLineTakesNameCharactersOnly) {
   UiHarness ui;
   LoadData(ui);
   ui.Check([&] {
-      EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+      EXPECT_EQ(NameLine(ui), "Profil de : ....................    (Nom inchangé)");
       EXPECT_EQ(ui.app().HelpCtx(), hcPatientName);
       // The typing position stands out from the rest of the line.
       EXPECT_NE(ui.Attr(15 + 12, 21), ui.Attr(15 + 11, 21));
@@ -50,17 +50,17 @@ TEST_F(AnalysisScreens, TheNameLineTakesNameCharactersOnly) {
       .Check([&] { EXPECT_EQ(ui.Beeps(), 2); })
       .Type("du-pont_2 $#")
       .Check([&] {
-        EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 $#........     (Nouveau Nom)");
+        EXPECT_EQ(NameLine(ui), "Profil de : DU-PONT_2 $#........     (Nouveau Nom)");
         EXPECT_EQ(ui.app().HelpCtx(), hcPatientNameTyped);
         EXPECT_EQ(ui.Beeps(), 2);
       })
       .Type("é!")
       .Check([&] { EXPECT_EQ(ui.Beeps(), 4); })
       .Keys({kbBack, kbLeft})
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 ..........     (Nouveau Nom)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : DU-PONT_2 ..........     (Nouveau Nom)"); })
       .Type("ABCDEFGHIJKL")  // the 21st character is ignored without a beep
       .Check([&] {
-        EXPECT_EQ(NameLine(ui), "Profile de: DU-PONT_2 ABCDEFGHIJ     (Nouveau Nom)");
+        EXPECT_EQ(NameLine(ui), "Profil de : DU-PONT_2 ABCDEFGHIJ     (Nouveau Nom)");
         // A full name keeps the typing position on its last character.
         EXPECT_NE(ui.Attr(15 + 31, 21), ui.Attr(15 + 30, 21));
         EXPECT_EQ(ui.Beeps(), 4);
@@ -68,7 +68,7 @@ TEST_F(AnalysisScreens, TheNameLineTakesNameCharactersOnly) {
       .Keys({kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack,
              kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack, kbBack})
       .Check([&] {
-        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+        EXPECT_EQ(NameLine(ui), "Profil de : ....................    (Nom inchangé)");
         EXPECT_EQ(ui.app().HelpCtx(), hcPatientName);
         EXPECT_EQ(ui.Beeps(), 4);  // backspace on an empty name does nothing
       })
@@ -85,20 +85,20 @@ TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
   ui.Keys({kbF1})
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("P Questionnaire de test")) << ui.Rows(0, 24);
-        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+        EXPECT_EQ(NameLine(ui), "Profil de : ....................    (Nom inchangé)");
       })
       .Type("DUPONT")
       .Keys({kbEnter})
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("P Chapitres")) << ui.Rows(0, 24);
-        EXPECT_TRUE(ui.ScreenHas("Profil de : DUPONT"));
+        EXPECT_EQ(ui.Row(0).rfind("S.E.Lisdor.   Profil de : DUPONT", 0), 0u);
       })
       .Keys({kbEnter, kbEnter})
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("P Page 7")) << ui.Rows(0, 24); })
       .Type("953?")
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
-        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes,"));
+        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes"));
         EXPECT_EQ(ui.app().HelpCtx(), hcRemedies);
       })
       .Keys({kbEnter})
@@ -121,7 +121,7 @@ TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
       .Keys({kbEnter})
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("P Questionnaire de test")) << ui.Rows(0, 24);
-        EXPECT_EQ(NameLine(ui), "Profile de: DUPONT..............    (Nom inchangé)");
+        EXPECT_EQ(NameLine(ui), "Profil de : DUPONT..............    (Nom inchangé)");
         EXPECT_EQ(TheDossiers().Count(), 1);
       })
       // F1 from inside the questionnaire goes back to the start of the case.
@@ -136,18 +136,18 @@ TEST_F(AnalysisScreens, TheWholeRoadOfACase) {
       .Keys({kbF3})
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("DUPONT")) << ui.Rows(0, 24); })
       .Keys({kbEnter})
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: DUPONT..............  (Rappel dossier)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : DUPONT..............  (Rappel dossier)"); })
       .Keys({kbEnter})
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
-        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes,"));
+        EXPECT_TRUE(ui.ScreenHas("ayant les 3 symptômes"));
       })
       .Keys({kbF1})
       // A remedy of the materia medica goes straight to its results.
       .Keys({kbF2})
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("-=- Les remèdes connus -=-")) << ui.Rows(0, 24); })
       .Keys({kbEnter})
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: REMEDE 001.......... (Appel de la MMH)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : REMEDE 001.......... (Appel de la MMH)"); })
       .Keys({kbEnter})
       .Check([&] {
         EXPECT_TRUE(ui.ScreenHas("-=- Résumé du cas -=-")) << ui.Rows(0, 24);
@@ -171,7 +171,7 @@ TEST_F(AnalysisScreens, AltXInAListEndsTheCaseFlowAndEscComesBack) {
         .Check([&] { EXPECT_TRUE(ui.ScreenHas(c.title)) << ui.Rows(0, 24); })
         .Keys({kbEsc})
         .Check([&] {
-          EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+          EXPECT_EQ(NameLine(ui), "Profil de : ....................    (Nom inchangé)");
           EXPECT_FALSE(ui.ScreenHas(c.title));
         })
         .Keys({c.listKey})
@@ -197,7 +197,7 @@ TEST_F(AnalysisScreens, AltXWithRecordsNotWrittenStaysUntilTheyAre) {
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("Le disque est trop plein.")) << ui.Rows(0, 24); })
       .Keys({kbEsc})
       .Check([&] {
-        EXPECT_EQ(NameLine(ui), "Profile de: ....................    (Nom inchangé)");
+        EXPECT_EQ(NameLine(ui), "Profil de : ....................    (Nom inchangé)");
         EXPECT_TRUE(TheDossiers().recordsModified);
       })
       .Keys({kbAltX, kbEsc});  // the Esc is never read: the flow has ended
@@ -240,11 +240,11 @@ TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
       .Keys({kbEsc, kbEsc, kbEsc})  // the symptom page, the sub-chapters, the main chapters
       .Check([&] { EXPECT_TRUE(ui.ScreenHas("Ranger ce dossier")) << ui.Rows(0, 24); })
       .Keys({kbEsc})
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTIN..............    (Nom inchangé)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : MARTIN..............    (Nom inchangé)"); })
       .Keys({kbBack})
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTI...............     (Nouveau Nom)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : MARTI...............     (Nouveau Nom)"); })
       .Type("N")
-      .Check([&] { EXPECT_EQ(NameLine(ui), "Profile de: MARTIN..............    (Nom inchangé)"); })
+      .Check([&] { EXPECT_EQ(NameLine(ui), "Profil de : MARTIN..............    (Nom inchangé)"); })
       .Type("E")
       .Keys({kbEnter})
       .Check([&] {
@@ -252,7 +252,7 @@ TEST_F(AnalysisScreens, ANewNameClearsTheAnswersOfTheResumedCase) {
         EXPECT_EQ(TheCase().profile[1], kNotAnswered);
         EXPECT_EQ(TheCase().profile[2], kNotAnswered);
         EXPECT_EQ(TheCase().text[1], '-');
-        EXPECT_TRUE(ui.ScreenHas("Profil de : MARTINE"));
+        EXPECT_EQ(ui.Row(0).rfind("S.E.Lisdor.   Profil de : MARTINE", 0), 0u);
       })
       .Keys({kbAltX});
   int result = -1;
