@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "shipped_data.h"
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
 
@@ -125,6 +126,67 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
   tmux->SendKeys("Enter");
   ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
   EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes"));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+TEST_F(CaseJourney, EscAtRangerCeDossierOnTheWayOutKeepsTheCaseForTheNextStart) {
+  {
+    auto tmux = Start();
+    OpenSymptomPage(*tmux, "leblanc");
+    tmux->SendKeys("57");
+    usleep(200000);
+    tmux->SendKeys("M-x");
+    ASSERT_TRUE(tmux->WaitFor("Abandonner le cas"));
+    tmux->SendKeys("Escape");
+    ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+  }
+  auto tmux = Start();
+  ASSERT_TRUE(tmux->WaitFor("S.E.Lisdor.   Profil de : LEBLANC"));
+  ASSERT_TRUE(tmux->WaitFor("= 7"));
+  EXPECT_TRUE(ScreenHas(*tmux, "= 5"));
+  tmux->SendKeys("M-x");
+  ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+  tmux->SendKeys("Enter");
+  ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+}
+
+TEST_F(CaseJourney, ShiftDelAsksAndTheDeletionReachesTheFileWhenConfirmed) {
+  {
+    auto tmux = Start();
+    OpenSymptomPage(*tmux, "moreau");
+    tmux->SendKeys("4");
+    usleep(200000);
+    tmux->SendKeys("M-x");
+    ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
+    tmux->SendKeys("Enter");
+    ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
+  }
+  const auto listed = [&] {
+    return test::RunShell("cd " + test::ShellQuote(dir_.path().string()) + " && " +
+                          std::string(LISDOR_BINARY_DIR) + "/lisdor-tool dossiers list 2>&1")
+        .output;
+  };
+  ASSERT_NE(listed().find("MOREAU"), std::string::npos);
+  auto tmux = Start();
+  ASSERT_TRUE(tmux->WaitFor("F1 Début"));
+  tmux->SendKeys("F1");
+  ASSERT_TRUE(tmux->WaitFor("Profil de : "));
+  tmux->SendKeys("F3");
+  ASSERT_TRUE(tmux->WaitFor("MOREAU"));
+  tmux->SendKeys("S-DC");
+  ASSERT_TRUE(tmux->WaitFor("Supprimer le dossier MOREAU du "));
+  tmux->SendKeys("Enter");  // "Non"
+  usleep(300000);
+  EXPECT_FALSE(ScreenHas(*tmux, "Supprimer le dossier"));
+  EXPECT_TRUE(ScreenHas(*tmux, "MOREAU"));
+  EXPECT_NE(listed().find("MOREAU"), std::string::npos);
+  tmux->SendKeys("S-DC");
+  ASSERT_TRUE(tmux->WaitFor("Supprimer le dossier MOREAU du "));
+  tmux->SendKeys("o");  // "Oui"
+  ASSERT_TRUE(tmux->WaitFor("--- Aucun dossier. ---"));
+  // On disk while the list is still open.
+  EXPECT_EQ(listed().find("MOREAU"), std::string::npos);
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
 }
