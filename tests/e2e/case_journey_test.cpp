@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "journey_fixture.h"
 #include "shipped_data.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -61,21 +62,6 @@ class CaseJourney : public ::testing::Test {
     return std::make_unique<test::TmuxSession>(dir_.path().string(), command);
   }
 
-  // From the welcome screen to the first symptom page of a new case.
-  void OpenSymptomPage(test::TmuxSession& tmux, const std::string& name) {
-    ASSERT_TRUE(tmux.WaitFor("F1 Début"));
-    tmux.SendKeys("F1");
-    ASSERT_TRUE(tmux.WaitFor("Profil de : "));
-    tmux.SendKeys(name);
-    ASSERT_TRUE(tmux.WaitFor("Nouveau Nom"));
-    tmux.SendKeys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("A..Z Index"));
-    tmux.SendKeys("Enter");
-    usleep(200000);
-    tmux.SendKeys("Enter");
-    usleep(200000);
-  }
-
   test::TempFolder dir_;
   std::string printed_;
 };
@@ -83,7 +69,7 @@ class CaseJourney : public ::testing::Test {
 TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
   {
     auto tmux = Start();
-    OpenSymptomPage(*tmux, "dupont");
+    test::OpenSymptomPage(*tmux, "dupont");
     tmux->SendKeys("573");
     usleep(200000);
     tmux->SendKeys("?");
@@ -133,7 +119,7 @@ TEST_F(CaseJourney, FromF1ToThePrintoutThenStoredAndRecalled) {
 TEST_F(CaseJourney, EscAtRangerCeDossierOnTheWayOutKeepsTheCaseForTheNextStart) {
   {
     auto tmux = Start();
-    OpenSymptomPage(*tmux, "leblanc");
+    test::OpenSymptomPage(*tmux, "leblanc");
     tmux->SendKeys("57");
     usleep(200000);
     tmux->SendKeys("M-x");
@@ -154,7 +140,7 @@ TEST_F(CaseJourney, EscAtRangerCeDossierOnTheWayOutKeepsTheCaseForTheNextStart) 
 TEST_F(CaseJourney, ShiftDelAsksAndTheDeletionReachesTheFileWhenConfirmed) {
   {
     auto tmux = Start();
-    OpenSymptomPage(*tmux, "moreau");
+    test::OpenSymptomPage(*tmux, "moreau");
     tmux->SendKeys("4");
     usleep(200000);
     tmux->SendKeys("M-x");
@@ -195,7 +181,7 @@ TEST_F(CaseJourney, ACaseCutOffBySignalIsResumedAtTheNextStart) {
   std::string page;
   {
     auto tmux = Start();
-    OpenSymptomPage(*tmux, "martin");
+    test::OpenSymptomPage(*tmux, "martin");
     tmux->SendKeys("4");
     usleep(300000);
     page = tmux->Capture().at(2);  // the symptom page's title
@@ -231,12 +217,12 @@ TEST_F(CaseJourney, ASecondProgramInTheFolderLeavesTheRecordsToTheFirst) {
   second->SendKeys("Escape");
   usleep(300000);
   second->SendKeys("Escape");
-  OpenSymptomPage(*second, "martin");
+  test::OpenSymptomPage(*second, "martin");
   second->SendKeys("4");
   usleep(300000);
 
   // The first stores its case and ends while the second still runs.
-  OpenSymptomPage(*first, "dupont");
+  test::OpenSymptomPage(*first, "dupont");
   first->SendKeys("573");
   usleep(200000);
   first->SendKeys("M-x");
@@ -267,7 +253,7 @@ TEST_F(CaseJourney, AStoreAtTheEndWithoutRoomCanBeRetried) {
   const rlimit small{40000, unlimited.rlim_max};
   ASSERT_EQ(prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
 
-  OpenSymptomPage(*tmux, "dupont");
+  test::OpenSymptomPage(*tmux, "dupont");
   tmux->SendKeys("573");
   usleep(200000);
   tmux->SendKeys("M-x");
@@ -300,7 +286,7 @@ TEST_F(CaseJourney, ThePrintingNoticeShowsWhileTheSpoolerRuns) {
   // A spooler that takes its time once it has the text.
   test::WriteFile("bin/lp", "#!/bin/sh\ncat > '" + printed_ + "'\nsleep 3\n");
   auto tmux = Start();
-  OpenSymptomPage(*tmux, "durand");
+  test::OpenSymptomPage(*tmux, "durand");
   tmux->SendKeys("573");
   usleep(200000);
   tmux->SendKeys("?");
@@ -324,7 +310,7 @@ TEST_F(CaseJourney, ThePrintingNoticeShowsWhileTheSpoolerRuns) {
 TEST_F(CaseJourney, AltXOnTheSizeNoticeEndsTheProgramAndKeepsTheCase) {
   {
     auto tmux = Start();
-    OpenSymptomPage(*tmux, "bernard");
+    test::OpenSymptomPage(*tmux, "bernard");
     tmux->SendKeys("4");
     usleep(300000);
     // The window shrinks below 80 x 24: the notice shows.

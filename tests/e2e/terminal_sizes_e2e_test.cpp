@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "journey_fixture.h"
 #include "shipped_data.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
@@ -71,21 +72,6 @@ class TerminalSizes : public ::testing::Test {
     return false;
   }
 
-  // From the welcome screen to the first symptom page of a new case.
-  static void OpenSymptomPage(test::TmuxSession& tmux) {
-    ASSERT_TRUE(tmux.WaitFor("F1 "));
-    tmux.SendKeys("F1");
-    ASSERT_TRUE(tmux.WaitFor("Profil de : "));
-    tmux.SendKeys("dupont");
-    ASSERT_TRUE(tmux.WaitFor("Nouveau Nom"));
-    tmux.SendKeys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("A..Z Index"));
-    tmux.SendKeys("Enter");
-    usleep(200000);
-    tmux.SendKeys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("Page 7"));
-  }
-
   test::TempFolder dir_;
 };
 
@@ -98,7 +84,7 @@ TEST_F(TerminalSizes, EightyByTwentyFourShowsEveryScreenWhole) {
   EXPECT_EQ(rows[0], "LE NOM DU LOGICIEL.");
   EXPECT_EQ(rows[23].rfind(" Alt-X Quitter │ F1 Début │", 0), 0u) << rows[23];
 
-  OpenSymptomPage(*tmux);
+  test::OpenSymptomPage(*tmux, "dupont");
   rows = tmux->Capture();
   EXPECT_EQ(Columns(rows[22], 0, 2), "╚═") << rows[22];
   EXPECT_EQ(rows[23].rfind(" Alt-X Quitter │ F1 Début │ Esc Retour", 0), 0u) << rows[23];
@@ -156,7 +142,7 @@ TEST_F(TerminalSizes, ALargerTerminalShowsThePictureCentredWithItsDialogsInside)
       << rows[31];
   EXPECT_EQ(rows[32], "");
 
-  OpenSymptomPage(*tmux);
+  test::OpenSymptomPage(*tmux, "dupont");
   tmux->SendKeys("5");
   usleep(200000);
   tmux->SendKeys("M-x");
@@ -173,7 +159,7 @@ TEST_F(TerminalSizes, ALargerTerminalShowsThePictureCentredWithItsDialogsInside)
 
 TEST_F(TerminalSizes, AChangeOfSizeRedrawsAtOnce) {
   auto tmux = Start(80, 25);
-  OpenSymptomPage(*tmux);
+  test::OpenSymptomPage(*tmux, "dupont");
   tmux->SendKeys("5");
   tmux->Resize(100, 40);
   EXPECT_TRUE(WaitUntil(*tmux, [](const std::vector<std::string>& rows) {
@@ -224,7 +210,7 @@ TEST_F(TerminalSizes, MonochromeAndAsciiHighlightTheWholeCurrentLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto tmux = Start(80, 24, c.arguments, c.locale);
-    OpenSymptomPage(*tmux);
+    test::OpenSymptomPage(*tmux, "dupont");
     tmux->SendKeys("5");
     usleep(300000);
     const std::vector<std::string> rows = tmux->Capture();
