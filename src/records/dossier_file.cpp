@@ -10,6 +10,7 @@
 #include "platform/file_fault.h"
 #include "platform/file_names.h"
 #include "records/join_records.h"
+#include "records/record_edition.h"
 #include "records/records_disk.h"
 #include "records/records_lock.h"
 
@@ -204,7 +205,11 @@ int ReadDossierFiles(DossierImage& image, const RecordHooks& hooks, RecordsReadi
     // The backup's records must outlive the damaged file: those it alone holds join the
     // whole ones of the file, so the next rotation loses none of them.
     if (r.source == kDossiersName) {
-      if (const auto backup = WholeBackup()) r.joinedFromBackup = JoinRecords(image, *backup);
+      if (const auto backup = WholeBackup()) {
+        // The backup's answers are taken to the edition of the file they join.
+        BringToEdition(*backup, ImageEdition(image));
+        r.joinedFromBackup = JoinRecords(image, *backup);
+      }
     }
   } else if (!r.fromBackup && ShorterThanItsHeader(kDossiersName)) {
     // A few bytes and no backup: an empty start, but the bytes are kept as any damage is.
@@ -227,6 +232,7 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   RecordsReading reading;
   int code = ReadDossierFiles(image, hooks, reading);
   if (code != kDosOk) return code;
+  const WithdrawnAnswers withdrawn = BringToCurrentEdition(image);
   // A zero-length file is still there and goes to the backup like any other, unless the
   // records come from the backup, which stays.
   const bool onDisk = !reading.fromBackup && RecordsFileOnDisk();
@@ -250,6 +256,7 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   if (damaged) {
     Show(hooks, DamagedFileMessage(reading.damaged, keptName, reading.joinedFromBackup));
   }
+  if (withdrawn.answers > 0) Show(hooks, WithdrawnAnswersMessage(withdrawn));
   RebuildLetterIndex(f);
   f.recordsAvailable = true;
   f.recordsModified = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "questionnaire/questionnaire_edition.h"
+
 namespace lisdor {
 
 namespace {
@@ -134,8 +136,19 @@ bool HoldsWorkingCase(const DossierImage& image) {
          position <= kMaxSymptoms;
 }
 
+int DossierImage::Edition() const {
+  const uint8_t edition = bytes_[kEditionOffset];
+  return static_cast<uint8_t>(~edition) == bytes_[kEditionOffset + 1] ? edition : 0;
+}
+
+void DossierImage::SetEdition(int edition) {
+  bytes_[kEditionOffset] = static_cast<uint8_t>(edition);
+  bytes_[kEditionOffset + 1] = static_cast<uint8_t>(~edition);
+}
+
 void InitEmptyImage(DossierImage& image) {
   image.SetVersion(kFileVersionText);
+  image.SetEdition(kQuestionnaireEdition);
   image.SetCount(0);
   image.SetFirstNameChar(kWorkingSlot, kEmptyRecordMark);
 }

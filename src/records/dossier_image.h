@@ -21,6 +21,8 @@ inline constexpr size_t kImageSize = kImageHeaderSize + (kMaxRecords + 1) * kRec
 inline constexpr size_t kImage17Size = kImageHeaderSize + kMaxRecords * kRecordBytes;  // 65220
 
 inline constexpr size_t kVersionBytes = 11;
+// Reserved bytes 11 and 12: the questionnaire edition of the answers and its complement.
+inline constexpr size_t kEditionOffset = 11;
 inline constexpr size_t kCountOffset = 18;
 inline constexpr size_t kNameBytes = 20;
 inline constexpr size_t kStampOffset = 20;
@@ -45,6 +47,10 @@ class DossierImage {
 
   std::string_view Version() const;
   void SetVersion(std::string_view text);  // the first 11 characters, blank-padded
+  // The questionnaire edition the header records, 0 when it records none (the zeros of an
+  // older program, or bytes that are not an edition and its complement).
+  int Edition() const;
+  void SetEdition(int edition);
   int16_t Count() const;
   void SetCount(int16_t count);
 
@@ -98,7 +104,8 @@ LetterIndex BuildLetterIndex(const DossierImage& image);
 // position 1..278.
 bool HoldsWorkingCase(const DossierImage& image);
 
-// A new empty image: current version text, no record, an empty working record.
+// A new empty image: current version text and questionnaire edition, no record, an empty
+// working record.
 void InitEmptyImage(DossierImage& image);
 
 }  // namespace lisdor

@@ -10,7 +10,9 @@
 #include "platform/cp850.h"
 #include "platform/printable_text.h"
 #include "questionnaire/questionnaire.h"
+#include "questionnaire/questionnaire_edition.h"
 #include "records/dossier_file.h"
+#include "records/record_edition.h"
 #include "records/record_import.h"
 #include "records/records_lock.h"
 #include "tool/data_files.h"
@@ -104,7 +106,8 @@ int Import(const std::string& file, const ImportRules& rules) {
   if (!ReadInput(file, text)) return 1;
   std::vector<IncomingRecord> records;
   std::string error;
-  if (!ReadRecordsJson(text, records, error)) {
+  int edition = 0;
+  if (!ReadRecordsJson(text, records, error, &edition)) {
     const std::string source = file == "-" ? "entrée standard" : QuotedInput(file);
     std::fprintf(stderr, "lisdor-tool dossiers import : %s : %s. Rien n'a été écrit.\n",
                  source.c_str(), error.c_str());
@@ -123,6 +126,13 @@ int Import(const std::string& file, const ImportRules& rules) {
                    std::string(kRecordsLockName).c_str(), RecordsLockFault(lock).c_str());
     }
     return 1;
+  }
+  // Answers of another edition come through the same table as a file of that edition.
+  WithdrawnAnswers withdrawn;
+  withdrawn.fromEdition = edition;
+  for (IncomingRecord& r : records) {
+    NoteWithdrawn(withdrawn, Utf8ToCp850(PatientNameText(r.name)),
+                  WithdrawChangedAnswers(r.answers, edition));
   }
   const RecordHooks hooks = ErrorHooks();
   DossierFile f;
@@ -159,6 +169,7 @@ int Import(const std::string& file, const ImportRules& rules) {
   const int flushed = FlushDossierFile(f, hooks);
   ReleaseRecordsLock();
   if (flushed != 0) return 1;
+  if (withdrawn.answers > 0) hooks.report(WithdrawnAnswersMessage(withdrawn));
   std::printf("%d dossier(s) ajouté(s), %d remplacé(s), %d passé(s).\n", added, replaced, skipped);
   return 0;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/dos_time.h"
 #include "platform/printable_text.h"
+#include "questionnaire/questionnaire_edition.h"
 #include "questionnaire/symptom_text.h"
+#include "records/record_edition.h"
 #include "records/record_ops.h"
 #include "tool/json.h"
 
@@ -146,6 +149,16 @@ bool ParseAnswers(const JsonValue& v, CaseProfile& answers, std::string& why) {
   return true;
 }
 
+// The questionnaire edition an export names: a whole number 1..255.
+bool ParseEdition(const JsonValue& v, int& edition) {
+  if (v.kind != JsonValue::Kind::kNumber || v.text.empty() || v.text.size() > 3 ||
+      v.text[0] == '0' || v.text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  edition = std::stoi(v.text);
+  return edition <= 255;
+}
+
 bool ParseRecord(const JsonValue& v, IncomingRecord& r, std::string& why) {
   if (v.kind != JsonValue::Kind::kObject) {
     why = "un dossier doit être un objet";
@@ -205,7 +218,7 @@ std::string RecordsList(const DossierImage& image) {
 }
 
 std::string RecordsJson(const DossierImage& image) {
-  std::string out = "{\"records\": [";
+  std::string out = "{\"edition\": " + std::to_string(ImageEdition(image)) + ", \"records\": [";
   for (int n = 1; n <= image.Count(); ++n) {
     out += n == 1 ? "\n" : ",\n";
     // A stamp that makes no date is left out: the import stamps such a record with its own time.
@@ -228,13 +241,15 @@ std::string RecordsJson(const DossierImage& image) {
 std::string RecordsCsv(const DossierImage& image, const Questionnaire* q) {
   std::string out = "name,stamp";
   for (int s = 1; s <= kMaxSymptoms; ++s) out += "," + std::to_string(s);
+  out += ",edition";
   // The symptoms' words under their numbers, for a reader of the table.
   out += "\nnom,date";
   for (int s = 1; s <= kMaxSymptoms; ++s) {
     out += ",";
     if (q != nullptr && s <= q->symptomCount) out += CsvField(Cp850ToUtf8(SymptomWording(*q, s)));
   }
-  out += "\n";
+  out += ",édition du questionnaire\n";
+  const std::string edition = "," + std::to_string(ImageEdition(image));
   for (int n = 1; n <= image.Count(); ++n) {
     out += CsvField(PatientNameText(image.Name(n))) + "," + IsoStamp(image.Stamp(n));
     const CaseProfile answers = image.Answers(n);
@@ -242,14 +257,15 @@ std::string RecordsCsv(const DossierImage& image, const Questionnaire* q) {
       out += ",";
       if (answers[s] != kNotAnswered) out += std::to_string(answers[s]);
     }
-    out += "\n";
+    out += edition + "\n";
   }
   return out;
 }
 
 bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records,
-                     std::string& error) {
+                     std::string& error, int* edition) {
   records.clear();
+  int editionRead = kUnrecordedEdition;
   JsonValue doc;
   if (!ReadJson(text, doc, error)) {
     error = "ce n'est pas un export de dossiers en JSON (" + error + ")";
@@ -257,10 +273,20 @@ bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records
   }
   const JsonValue* list = nullptr;
   if (doc.kind == JsonValue::Kind::kObject) {
+    bool editionSeen = false;
     for (const auto& [key, value] : doc.members) {
+      if (key == "edition" && !editionSeen) {
+        editionSeen = true;
+        if (!ParseEdition(value, editionRead)) {
+          error = "ligne " + std::to_string(value.line) +
+                  " : « edition » doit être un numéro d'édition de 1 à 255";
+          return false;
+        }
+        continue;
+      }
       if (key != "records" || list != nullptr) {
         error = "ligne " + std::to_string(value.line) + " : champ inattendu " + QuotedInput(key) +
-                " (seul « records » est attendu)";
+                " (seuls « edition » et « records » sont attendus)";
         return false;
       }
       list = &value;
@@ -280,6 +306,7 @@ bool ReadRecordsJson(std::string_view text, std::vector<IncomingRecord>& records
     }
     records.push_back(r);
   }
+  if (edition != nullptr) *edition = editionRead;
   return true;
 }
 

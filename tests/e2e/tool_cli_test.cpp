@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "questionnaire/questionnaire_edition.h"
 #include "shipped_data.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -216,6 +217,26 @@ Outcome RunToolIn(const std::string& folder, const std::string& arguments, bool 
                         "/lisdor-tool " + arguments + (split ? " 2>/dev/null" : " 2>&1"));
 }
 
+// An export of an earlier questionnaire edition loses its answers to the lines changed since,
+// and the import says so once; the other answers come in as they were.
+TEST(ToolDossiers, AnImportOfAnEarlierEditionWithdrawsTheAnswersToChangedLines) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  test::WriteFile("old.json",
+                  "{\"edition\": 1, \"records\": [\n"
+                  "{\"name\": \"MARTIN\", \"answers\": {\"3\": 7, \"136\": 4, \"137\": 0}},\n"
+                  "{\"name\": \"ARNAUD\", \"answers\": {\"3\": 2}}\n]}\n");
+  const Outcome imported = RunToolIn("a", "dossiers import ../old.json");
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_NE(imported.output.find("2 réponses retirées dans 1 dossier : MARTIN (2)."),
+            std::string::npos)
+      << imported.output;
+  const Outcome exported = RunToolIn("a", "dossiers export", true);
+  EXPECT_NE(exported.output.find("\"name\": \"MARTIN\", \"stamp\""), std::string::npos);
+  EXPECT_NE(exported.output.find("\"answers\": {\"3\": 7}}"), std::string::npos)
+      << exported.output;
+}
+
 TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
   test::TempFolder dir;
   MakeWorkingFolder("a");
@@ -231,7 +252,7 @@ TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
   ASSERT_EQ(first.status, 0);
   // Sorted by name as the records are, small letters after capitals.
   EXPECT_EQ(first.output,
-            "{\"records\": [\n"
+            "{\"edition\": " + std::to_string(kQuestionnaireEdition) + ", \"records\": [\n"
             "{\"name\": \"ARNAUD\", \"stamp\": \"2025-01-02T17:05:10\", \"answers\": {}},\n"
             "{\"name\": \"MARTIN\", \"stamp\": \"2026-12-01T08:30:00\", \"answers\": {\"3\": 7, "
             "\"278\": 0}},\n"

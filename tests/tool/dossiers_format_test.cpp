@@ -11,6 +11,7 @@
 #include "platform/dos_time.h"
 #include "questionnaire/quest_fixture.h"
 #include "questionnaire/quest_loader.h"
+#include "questionnaire/questionnaire_edition.h"
 #include "support/date_time.h"
 #include "tool/json.h"
 
@@ -53,8 +54,9 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
   EXPECT_EQ(RecordsList(image),
             "LE GALL                5/03/26  9:07    3\n"
             "MARTIN_2              31/12/91 23:59    0\n");
+  const std::string edition = std::to_string(kQuestionnaireEdition);
   EXPECT_EQ(RecordsJson(image),
-            "{\"records\": [\n"
+            "{\"edition\": " + edition + ", \"records\": [\n"
             "{\"name\": \"LE GALL\", \"stamp\": \"2026-03-05T09:07:42\", "
             "\"answers\": {\"1\": 7, \"12\": 0, \"278\": 9}},\n"
             "{\"name\": \"MARTIN_2\", \"stamp\": \"1991-12-31T23:59:58\", \"answers\": {}}\n"
@@ -64,15 +66,17 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
   // Without a questionnaire the second header line has no words.
   EXPECT_NE(csv.find("\nnom,date" + std::string(278, ',') + "\n"), std::string::npos);
   EXPECT_EQ(csv.find("EN COURS"), std::string::npos);
-  const std::string row1 =
-      "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" + std::string(265, ',') + ",9";
+  EXPECT_NE(csv.find(",277,278,edition\n"), std::string::npos);
+  const std::string row1 = "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" +
+                           std::string(265, ',') + ",9," + edition;
   EXPECT_NE(csv.find("\n" + row1 + "\n"), std::string::npos) << csv.substr(0, 1200);
-  EXPECT_NE(csv.find("\nMARTIN_2,1991-12-31T23:59:58" + std::string(278, ',') + "\n"),
+  EXPECT_NE(csv.find("\nMARTIN_2,1991-12-31T23:59:58" + std::string(278, ',') + "," + edition +
+                     "\n"),
             std::string::npos);
 
   DossierImage empty;
   InitEmptyImage(empty);
-  EXPECT_EQ(RecordsJson(empty), "{\"records\": []}\n");
+  EXPECT_EQ(RecordsJson(empty), "{\"edition\": " + edition + ", \"records\": []}\n");
   EXPECT_EQ(RecordsList(empty), "");
 }
 
@@ -141,6 +145,12 @@ TEST(RecordsText, TheJsonExportReadsBackAsTheSameRecords) {
   const DossierImage image = TwoRecords();
   std::vector<IncomingRecord> records;
   std::string error;
+  int edition = 0;
+  ASSERT_TRUE(ReadRecordsJson(RecordsJson(image), records, error, &edition)) << error;
+  EXPECT_EQ(edition, kQuestionnaireEdition);
+  // An export from before editions were named is read as that time's edition.
+  ASSERT_TRUE(ReadRecordsJson("{\"records\": []}", records, error, &edition)) << error;
+  EXPECT_EQ(edition, kUnrecordedEdition);
   ASSERT_TRUE(ReadRecordsJson(RecordsJson(image), records, error)) << error;
   ASSERT_EQ(records.size(), 2u);
   for (int n = 1; n <= 2; ++n) {
@@ -191,7 +201,10 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
     EXPECT_NE(error.find(c.why), std::string::npos) << c.record << " -> " << error;
   }
   for (const char* text :
-       {"", "[]", "{\"records\": {}}", "{\"records\": [], \"autre\": 1}", "{\"records\": [}"}) {
+       {"", "[]", "{\"records\": {}}", "{\"records\": [], \"autre\": 1}", "{\"records\": [}",
+        "{\"edition\": 0, \"records\": []}", "{\"edition\": 256, \"records\": []}",
+        "{\"edition\": \"2\", \"records\": []}", "{\"edition\": 2.5, \"records\": []}",
+        "{\"edition\": 2, \"edition\": 2, \"records\": []}"}) {
     std::vector<IncomingRecord> records;
     std::string error;
     EXPECT_FALSE(ReadRecordsJson(text, records, error)) << text;
