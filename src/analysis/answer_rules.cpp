@@ -66,6 +66,13 @@ void ApplyAnswerRules(CaseProfile& answers) {
   }
 }
 
+bool NamedByAnswerRule(int s) {
+  for (const AnswerRule& r : kRules) {
+    if (r.a == s || r.b == s) return true;
+  }
+  return false;
+}
+
 int AnsweredAfterRules(const CaseProfile& answers) {
   CaseProfile copy = answers;
   ApplyAnswerRules(copy);

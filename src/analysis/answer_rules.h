@@ -18,4 +18,7 @@ void ApplyAnswerRules(CaseProfile& answers);
 // the count that the comparison weighs.
 int AnsweredAfterRules(const CaseProfile& answers);
 
+// Whether some rule names symptom s (either side): its number carries a meaning the rules rely on.
+bool NamedByAnswerRule(int s);
+
 }  // namespace lisdor

@@ -132,7 +132,7 @@ TEST(RecordsText, CsvCellsAreNeverFormulasAndKeepTheirColumns) {
   // Two header lines: the column keys, then the words of each column.
   ASSERT_EQ(lines.size(), std::size(cases) + 2);
   const size_t columns = CsvFields(lines[0]).size();
-  EXPECT_EQ(columns, 280u);
+  EXPECT_EQ(columns, 281u);
   EXPECT_EQ(CsvFields(lines[1]).size(), columns);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string& row = lines[i + 2];
@@ -322,9 +322,11 @@ TEST(RecordsText, TheSecondHeaderLineOfTheCsvGivesTheSymptomsWords) {
   const std::string csv = RecordsCsv(TwoRecords(), &q);
   const size_t second = csv.find('\n') + 1;
   const std::string line = csv.substr(second, csv.find('\n', second) - second);
-  // A wording holding a comma is quoted; past the questionnaire's 48 symptoms, empty cells.
+  // A wording holding a comma is quoted; past the questionnaire's 48 symptoms, empty cells,
+  // then the edition's column.
   EXPECT_EQ(line.substr(0, 59), "nom,date,\"Frileux, manque de chaleur\",Symptome 2,Symptome 3");
-  EXPECT_EQ(line.substr(line.size() - 241), "Symptome 48" + std::string(230, ','));
+  const std::string end = "Symptome 48" + std::string(230, ',') + ",édition du questionnaire";
+  EXPECT_EQ(line.substr(line.size() - end.size()), end);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "records/mmh_file.h"
 #include "tool/data/evaluate_robust.h"
 #include "tool/data/guided_evaluation.h"
+#include "tool/data/line_measure.h"
 #include "tool/data/near_copies.h"
 #include "tool/data/seeded_random.h"
 #include "tool/data/source_text.h"
@@ -33,11 +34,6 @@ std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
   if (!passage || passage->size() != kPassageFileSize) return dir + "/Passage6.Dta illisible";
   auto mmh = ReadWholeFile(dir + "/MMH.Lsr");
   if (!mmh || mmh->size() != kImageSize) return dir + "/MMH.Lsr illisible";
-  RemedyData& r = *data.remedy;
-  std::copy(passage->begin(), passage->end(), reinterpret_cast<char*>(r.passage.bytes.data()));
-  r.passage.Prepare();
-  r.passageLoaded = true;
-  r.chance = MakeChanceTable();
   DossierImage image;
   std::copy(mmh->begin(), mmh->end(), reinterpret_cast<char*>(image.bytes()));
   if (image.Count() < kMmhCapacity) return dir + "/MMH.Lsr a moins de 398 remèdes";
@@ -48,12 +44,24 @@ std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     data.names.push_back(text);
   }
-  RebuildRemedyTable(r, kMmhCapacity, [&](int n, CaseProfile& answers) {
+  PassageTable table;
+  std::copy(passage->begin(), passage->end(), reinterpret_cast<char*>(table.bytes.data()));
+  UseProjection(table, data);
+  return "";
+}
+
+void UseProjection(const PassageTable& passage, EvaluationData& data) {
+  RemedyData& r = *data.remedy;
+  r.passage = passage;
+  r.passage.Prepare();
+  r.passageLoaded = true;
+  r.chance = MakeChanceTable();
+  const int count = static_cast<int>(data.profiles.size());
+  RebuildRemedyTable(r, count, [&](int n, CaseProfile& answers) {
     answers = data.profiles[static_cast<size_t>(n - 1)];
   });
-  r.remedyCount = kMmhCapacity;
+  r.remedyCount = static_cast<int16_t>(count);
   r.remediesLoaded = true;
-  return "";
 }
 
 CaseProfile PerturbedCase(const CaseProfile& profile, uint64_t seed) {
@@ -154,7 +162,7 @@ namespace lisdor::tool {
 int RunEvaluate(const Args& args) {
   std::string dir = ".";
   uint64_t seed = data::kDefaultSeed;
-  bool verbose = false;
+  bool verbose = false, lines = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size()) {
       dir = args[++i];
@@ -168,6 +176,8 @@ int RunEvaluate(const Args& args) {
       seed = *value;
     } else if (args[i] == "--verbose") {
       verbose = true;
+    } else if (args[i] == "--lines") {
+      lines = true;
     } else {
       std::fprintf(stderr, "lisdor-tool evaluate : argument inconnu %s\n",
                    QuotedInput(args[i]).c_str());
@@ -178,6 +188,10 @@ int RunEvaluate(const Args& args) {
   if (const std::string error = data::LoadEvaluationData(dir, d); !error.empty()) {
     std::fprintf(stderr, "lisdor-tool evaluate : %s\n", error.c_str());
     return 1;
+  }
+  if (lines) {
+    std::printf("%s", data::LineMeasureTable(data::MeasureLines(d, seed), dir, kMaxSymptoms).c_str());
+    return 0;
   }
   const data::Evaluation e = data::Evaluate(d, seed);
   auto name = [&](int n) { return Cp850ToUtf8(d.names[static_cast<size_t>(n - 1)]); };

@@ -23,6 +23,9 @@ struct EvaluationData {
 // error text, empty on success.
 std::string LoadEvaluationData(const std::string& dir, EvaluationData& data);
 
+// Takes passage as the projection of data and builds the vectors of data.profiles with it.
+void UseProjection(const PassageTable& passage, EvaluationData& data);
+
 struct Evaluation {
   int selfTop1 = 0, selfCases = 0;
   int perturbedTop3 = 0, perturbedCases = 0;

@@ -38,8 +38,9 @@ const Command kCommands[] = {
      "      construit les fichiers de données",
      lisdor::tool::RunBuildData, false, false},
     {"evaluate",
-     "evaluate [--data DOSSIER] [--seed N] [--verbose] :\n"
-     "      mesure si les données distinguent bien les remèdes",
+     "evaluate [--data DOSSIER] [--seed N] [--verbose | --lines] :\n"
+     "      mesure si les données distinguent bien les remèdes (--lines : ce que\n"
+     "      chaque symptôme leur apporte)",
      lisdor::tool::RunEvaluate, true, true, "--data"},
     {"dossiers",
      "dossiers list | export [--json|--csv] | import FICHIER [--replace]\n"

@@ -1,0 +1,122 @@
+#include "tool/data/line_measure.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+#include "analysis/answer_rules.h"
+#include "platform/cp850.h"
+#include "tool/data/evaluate_robust.h"
+#include "tool/data/passage_build.h"
+#include "tool/data/source_text.h"
+
+namespace lisdor::data {
+
+namespace {
+
+// Each remedy's three results in one evaluation: first for its own profile, first for its
+// keynotes (where that case is compared), among the first three when perturbed.
+struct Outcomes {
+  std::vector<bool> self, keynote, perturbed;
+};
+
+Outcomes OutcomesOf(const EvaluationData& data, uint64_t seed) {
+  const size_t count = data.profiles.size();
+  Outcomes o{std::vector<bool>(count, true), std::vector<bool>(count, true),
+             std::vector<bool>(count, true)};
+  const Evaluation e = Evaluate(data, seed);
+  for (int n : e.selfMisses) o.self[static_cast<size_t>(n - 1)] = false;
+  for (int n : e.perturbedMisses) o.perturbed[static_cast<size_t>(n - 1)] = false;
+  for (int n : EvaluateRobust(data, seed).keynoteMisses) o.keynote[static_cast<size_t>(n - 1)] = false;
+  return o;
+}
+
+EvaluationData WithProfiles(std::vector<CaseProfile> profiles) {
+  EvaluationData d;
+  d.profiles = std::move(profiles);
+  UseProjection(BuildPassage(d.profiles, PassageOptions{}).table, d);
+  return d;
+}
+
+LineMeasure Compare(const Outcomes& before, const Outcomes& after, int line,
+                    const std::vector<CaseProfile>& profiles) {
+  LineMeasure m;
+  m.line = line;
+  m.rule = NamedByAnswerRule(line);
+  for (size_t i = 0; i < profiles.size(); ++i) {
+    const bool self = before.self[i] && !after.self[i];
+    const bool keynote = before.keynote[i] && !after.keynote[i];
+    const bool perturbed = before.perturbed[i] && !after.perturbed[i];
+    m.selfLost += self;
+    m.keynoteLost += keynote;
+    m.perturbedLost += perturbed;
+    m.lost += self || keynote || perturbed;
+    m.changed += before.self[i] != after.self[i] || before.keynote[i] != after.keynote[i] ||
+                 before.perturbed[i] != after.perturbed[i];
+    const uint8_t grade = profiles[i][line];
+    if (grade == kNotAnswered) continue;
+    ++m.graded;
+    m.strong += grade >= 7;
+    m.gradeSum += grade;
+  }
+  return m;
+}
+
+}  // namespace
+
+LineMeasure MeasureLine(const EvaluationData& data, int line, uint64_t seed) {
+  const Outcomes before = OutcomesOf(WithProfiles(data.profiles), seed);
+  std::vector<CaseProfile> without = data.profiles;
+  for (CaseProfile& p : without) p[line] = kNotAnswered;
+  return Compare(before, OutcomesOf(WithProfiles(without), seed), line, data.profiles);
+}
+
+std::vector<LineMeasure> MeasureLines(const EvaluationData& data, uint64_t seed) {
+  // The baseline is the projection rebuilt from the same profiles, so that every difference
+  // comes from the missing line and none from how the shipped file was made.
+  const Outcomes before = OutcomesOf(WithProfiles(data.profiles), seed);
+  std::vector<LineMeasure> measures;
+  for (int line = 1; line <= kMaxSymptoms; ++line) {
+    std::vector<CaseProfile> without = data.profiles;
+    for (CaseProfile& p : without) p[line] = kNotAnswered;
+    measures.push_back(Compare(before, OutcomesOf(WithProfiles(without), seed), line, data.profiles));
+  }
+  std::sort(measures.begin(), measures.end(), [](const LineMeasure& a, const LineMeasure& b) {
+    return std::tie(a.rule, a.lost, a.changed, a.graded, a.gradeSum, a.line) <
+           std::tie(b.rule, b.lost, b.changed, b.graded, b.gradeSum, b.line);
+  });
+  return measures;
+}
+
+std::string LineMeasureTable(const std::vector<LineMeasure>& measures, const std::string& dir,
+                             size_t rows) {
+  std::vector<std::string> wording(kMaxSymptoms + 1);
+  if (auto text = ReadWholeFile(dir + "/QUEST-fr.Txt")) {
+    int s = 0;
+    size_t start = 0;
+    while (start < text->size() && s < kMaxSymptoms) {
+      size_t end = text->find('\n', start);
+      if (end == std::string::npos) end = text->size();
+      std::string line = text->substr(start, end - start);
+      start = end + 1;
+      if (line.size() < 72 || line[0] != 'S' || line[71] != '=') continue;
+      std::string words = line.substr(2, 69);
+      while (!words.empty() && (words.back() == ' ' || words.back() == '.')) words.pop_back();
+      wording[static_cast<size_t>(++s)] = Cp850ToUtf8(words);
+    }
+  }
+  std::string out =
+      "ligne | perdus | changés | propre | clés | perturbé | notée par | 7 à 9 | somme | règle | "
+      "symptôme\n";
+  char row[160];
+  for (size_t i = 0; i < measures.size() && i < rows; ++i) {
+    const LineMeasure& m = measures[i];
+    std::snprintf(row, sizeof row, "%d | %d | %d | %d | %d | %d | %d | %d | %d | %s | ", m.line,
+                  m.lost, m.changed, m.selfLost, m.keynoteLost, m.perturbedLost, m.graded, m.strong,
+                  m.gradeSum, m.rule ? "oui" : "non");
+    out += row + wording[static_cast<size_t>(m.line)] + "\n";
+  }
+  return out;
+}
+
+}  // namespace lisdor::data
