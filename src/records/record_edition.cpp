@@ -43,7 +43,10 @@ WithdrawnAnswers BringToEdition(DossierImage& image, int edition) {
   WithdrawnAnswers w;
   w.fromEdition = ImageEdition(image);
   // A file of a later edition keeps its answers: no table says what they became.
-  if (w.fromEdition >= edition) return w;
+  if (w.fromEdition >= edition) {
+    if (w.fromEdition == edition) image.SetEdition(edition);  // also where none was recorded
+    return w;
+  }
   auto bring = [&](int n, std::string name) {
     CaseProfile answers = image.Answers(n);
     NoteWithdrawn(w, std::move(name), WithdrawChangedAnswers(answers, w.fromEdition, edition));
