@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
+#include "analysis/profile_vector.h"
 #include "platform/cp850.h"
 #include "tool/data/evaluate_robust.h"
 #include "tool/data/passage_build.h"
@@ -15,19 +17,44 @@ namespace lisdor::data {
 namespace {
 
 // Each remedy's three results in one evaluation: first for its own profile, first for its
-// keynotes (where that case is compared), among the first three when perturbed.
+// keynotes (where that case is compared), among the first three when perturbed; and by how
+// many score steps its own and its keynote case put it ahead of the best other remedy.
 struct Outcomes {
   std::vector<bool> self, keynote, perturbed;
+  std::vector<int> margin;
 };
+
+// The score of remedy over the best other remedy for the case (negative when it is behind).
+int Margin(const RemedyData& r, const CaseProfile& c, int remedy) {
+  CaseProfile copy = c;
+  ApplyAnswerRules(copy);
+  const std::array<uint8_t, kRemedySlots> z =
+      ScoreRemedies(MakeProfileVector(copy, r.passage), r.remedies, r.remedyCount);
+  int best = 0;
+  for (int k = 1; k <= r.remedyCount; ++k) {
+    if (k != remedy) best = std::max(best, static_cast<int>(z[static_cast<size_t>(k - 1)]));
+  }
+  return z[static_cast<size_t>(remedy - 1)] - best;
+}
 
 Outcomes OutcomesOf(const EvaluationData& data, uint64_t seed) {
   const size_t count = data.profiles.size();
   Outcomes o{std::vector<bool>(count, true), std::vector<bool>(count, true),
-             std::vector<bool>(count, true)};
+             std::vector<bool>(count, true), {}};
   const Evaluation e = Evaluate(data, seed);
   for (int n : e.selfMisses) o.self[static_cast<size_t>(n - 1)] = false;
   for (int n : e.perturbedMisses) o.perturbed[static_cast<size_t>(n - 1)] = false;
   for (int n : EvaluateRobust(data, seed).keynoteMisses) o.keynote[static_cast<size_t>(n - 1)] = false;
+  for (size_t i = 0; i < count; ++i) {
+    const int remedy = static_cast<int>(i + 1);
+    const CaseProfile& own = data.profiles[i];
+    const CaseProfile keynotes = KeynoteCase(own);
+    int margin = Margin(*data.remedy, own, remedy);
+    if (AnsweredAfterRules(keynotes) >= kMinComparedAnswers) {
+      margin += Margin(*data.remedy, keynotes, remedy);
+    }
+    o.margin.push_back(margin);
+  }
   return o;
 }
 
@@ -53,6 +80,7 @@ LineMeasure Compare(const Outcomes& before, const Outcomes& after, int line,
     m.lost += self || keynote || perturbed;
     m.changed += before.self[i] != after.self[i] || before.keynote[i] != after.keynote[i] ||
                  before.perturbed[i] != after.perturbed[i];
+    m.marginLost += std::max(0, before.margin[i] - after.margin[i]);
     const uint8_t grade = profiles[i][line];
     if (grade == kNotAnswered) continue;
     ++m.graded;
@@ -82,8 +110,8 @@ std::vector<LineMeasure> MeasureLines(const EvaluationData& data, uint64_t seed)
     measures.push_back(Compare(before, OutcomesOf(WithProfiles(without), seed), line, data.profiles));
   }
   std::sort(measures.begin(), measures.end(), [](const LineMeasure& a, const LineMeasure& b) {
-    return std::tie(a.rule, a.lost, a.changed, a.graded, a.gradeSum, a.line) <
-           std::tie(b.rule, b.lost, b.changed, b.graded, b.gradeSum, b.line);
+    return std::tie(a.rule, a.lost, a.changed, a.marginLost, a.gradeSum, a.line) <
+           std::tie(b.rule, b.lost, b.changed, b.marginLost, b.gradeSum, b.line);
   });
   return measures;
 }
@@ -106,14 +134,14 @@ std::string LineMeasureTable(const std::vector<LineMeasure>& measures, const std
     }
   }
   std::string out =
-      "ligne | perdus | changés | propre | clés | perturbé | notée par | 7 à 9 | somme | règle | "
-      "symptôme\n";
+      "ligne | perdus | changés | propre | clés | perturbé | avance perdue | notée par | 7 à 9 | "
+      "somme | règle | symptôme\n";
   char row[160];
   for (size_t i = 0; i < measures.size() && i < rows; ++i) {
     const LineMeasure& m = measures[i];
-    std::snprintf(row, sizeof row, "%d | %d | %d | %d | %d | %d | %d | %d | %d | %s | ", m.line,
-                  m.lost, m.changed, m.selfLost, m.keynoteLost, m.perturbedLost, m.graded, m.strong,
-                  m.gradeSum, m.rule ? "oui" : "non");
+    std::snprintf(row, sizeof row, "%d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %s | ",
+                  m.line, m.lost, m.changed, m.selfLost, m.keynoteLost, m.perturbedLost,
+                  m.marginLost, m.graded, m.strong, m.gradeSum, m.rule ? "oui" : "non");
     out += row + wording[static_cast<size_t>(m.line)] + "\n";
   }
   return out;

@@ -17,6 +17,9 @@ struct LineMeasure {
   int lost = 0;     // remedies with some result worse without the line
   int changed = 0;  // remedies with some result different, better or worse
   int selfLost = 0, keynoteLost = 0, perturbedLost = 0;
+  // Score steps by which the remedies' own and keynote cases fall closer to (or further
+  // behind) the best other remedy, summed where they fall: the loss short of a lost result.
+  int marginLost = 0;
   int graded = 0;     // remedies answering the line, 0 included
   int strong = 0;     // of them, grades of 7 to 9
   int gradeSum = 0;   // the sum of their grades
@@ -26,8 +29,8 @@ struct LineMeasure {
 // One measure a line of 1..278, from the remedies' profiles (after the rules, as stored).
 LineMeasure MeasureLine(const EvaluationData& data, int line, uint64_t seed);
 
-// Every line, those that lose least first: rule lines last, then by lost, changed, graded and
-// grade sum; the line number breaks ties.
+// Every line, those that lose least first: rule lines last, then by lost, changed, margin
+// lost and grade sum; the line number breaks ties.
 std::vector<LineMeasure> MeasureLines(const EvaluationData& data, uint64_t seed);
 
 // The table printed by evaluate --lines, with each line's wording from the questionnaire file
