@@ -64,7 +64,8 @@ TEST(RecordsText, ListJsonAndCsvOfTheStoredRecords) {
   const std::string csv = RecordsCsv(image, nullptr);
   EXPECT_EQ(csv.substr(0, csv.find('\n')).substr(0, 20), "name,stamp,1,2,3,4,5");
   // Without a questionnaire the second header line has no words.
-  EXPECT_NE(csv.find("\nnom,date" + std::string(278, ',') + "\n"), std::string::npos);
+  EXPECT_NE(csv.find("\nnom,date" + std::string(278, ',') + ",édition du questionnaire\n"),
+            std::string::npos);
   EXPECT_EQ(csv.find("EN COURS"), std::string::npos);
   EXPECT_NE(csv.find(",277,278,edition\n"), std::string::npos);
   const std::string row1 = "LE GALL,2026-03-05T09:07:42,7" + std::string(11, ',') + "0" +
