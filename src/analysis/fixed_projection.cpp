@@ -52,14 +52,14 @@ struct Answered {
 
 // The two limbs' sums of the answered symptoms, 16-bit coefficients times 16-bit parts of
 // the weights, one pair of features a multiply-add.
-void PlainAccumulate(const int16_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
+void PlainAccumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
   for (int i = 0; i < list.count; ++i) {
     const int s = list.symptom[i];
     int32_t low, high;
     list.Weights(s, low, high);
     const int32_t l1 = static_cast<int16_t>(low & 0xFFFF), l2 = low >> 16;
     const int32_t h1 = static_cast<int16_t>(high & 0xFFFF), h2 = high >> 16;
-    const int16_t* row = pairs + s * FixedProjection::kLanes * 2;
+    const int8_t* row = pairs + s * FixedProjection::kLanes * 2;
 #pragma omp simd
     for (int k = 0; k < FixedProjection::kLanes; ++k) {
       lo[k] += row[2 * k] * l1 + row[2 * k + 1] * l2;
@@ -69,26 +69,33 @@ void PlainAccumulate(const int16_t* pairs, const Answered& list, int32_t* lo, in
 }
 
 #if LISDOR_X86_KERNELS
-void Sse2Accumulate(const int16_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
+// The coefficients are widened to 16 bits by unpacking each byte into the high half of a
+// word and shifting it back with its sign (SSE2 has no sign extension of bytes).
+void Sse2Accumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
   for (int i = 0; i < list.count; ++i) {
     const int s = list.symptom[i];
     int32_t low, high;
     list.Weights(s, low, high);
     const __m128i l = _mm_set1_epi32(low);
     const __m128i h = _mm_set1_epi32(high);
-    const int16_t* row = pairs + s * FixedProjection::kLanes * 2;
-    for (int k = 0; k < FixedProjection::kLanes; k += 4) {
-      const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(row + 2 * k));
-      auto* pl = reinterpret_cast<__m128i*>(lo + k);
-      auto* ph = reinterpret_cast<__m128i*>(hi + k);
-      _mm_store_si128(pl, _mm_add_epi32(_mm_load_si128(pl), _mm_madd_epi16(c, l)));
-      _mm_store_si128(ph, _mm_add_epi32(_mm_load_si128(ph), _mm_madd_epi16(c, h)));
+    const int8_t* row = pairs + s * FixedProjection::kLanes * 2;
+    for (int k = 0; k < FixedProjection::kLanes; k += 8) {
+      const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(row + 2 * k));
+      const __m128i c[2] = {_mm_srai_epi16(_mm_unpacklo_epi8(bytes, bytes), 8),
+                            _mm_srai_epi16(_mm_unpackhi_epi8(bytes, bytes), 8)};
+      for (int half = 0; half < 2; ++half) {
+        auto* pl = reinterpret_cast<__m128i*>(lo + k + 4 * half);
+        auto* ph = reinterpret_cast<__m128i*>(hi + k + 4 * half);
+        _mm_store_si128(pl, _mm_add_epi32(_mm_load_si128(pl), _mm_madd_epi16(c[half], l)));
+        _mm_store_si128(ph, _mm_add_epi32(_mm_load_si128(ph), _mm_madd_epi16(c[half], h)));
+      }
     }
   }
 }
 
-// The same with the 40 sums of each limb held in five registers.
-__attribute__((target("avx2"))) void Avx2Accumulate(const int16_t* pairs, const Answered& list,
+// The same with the 40 sums of each limb held in five registers, the coefficients widened
+// from bytes as they are loaded.
+__attribute__((target("avx2"))) void Avx2Accumulate(const int8_t* pairs, const Answered& list,
                                                     int32_t* lo, int32_t* hi) {
   __m256i l0 = _mm256_setzero_si256(), l1 = l0, l2 = l0, l3 = l0, l4 = l0;
   __m256i h0 = l0, h1 = l0, h2 = l0, h3 = l0, h4 = l0;
@@ -98,20 +105,20 @@ __attribute__((target("avx2"))) void Avx2Accumulate(const int16_t* pairs, const 
     list.Weights(s, low, high);
     const __m256i wl = _mm256_set1_epi32(low);
     const __m256i wh = _mm256_set1_epi32(high);
-    const auto* row = reinterpret_cast<const __m256i*>(pairs + s * FixedProjection::kLanes * 2);
-    __m256i c = _mm256_loadu_si256(row);
+    const auto* row = reinterpret_cast<const __m128i*>(pairs + s * FixedProjection::kLanes * 2);
+    __m256i c = _mm256_cvtepi8_epi16(_mm_loadu_si128(row));
     l0 = _mm256_add_epi32(l0, _mm256_madd_epi16(c, wl));
     h0 = _mm256_add_epi32(h0, _mm256_madd_epi16(c, wh));
-    c = _mm256_loadu_si256(row + 1);
+    c = _mm256_cvtepi8_epi16(_mm_loadu_si128(row + 1));
     l1 = _mm256_add_epi32(l1, _mm256_madd_epi16(c, wl));
     h1 = _mm256_add_epi32(h1, _mm256_madd_epi16(c, wh));
-    c = _mm256_loadu_si256(row + 2);
+    c = _mm256_cvtepi8_epi16(_mm_loadu_si128(row + 2));
     l2 = _mm256_add_epi32(l2, _mm256_madd_epi16(c, wl));
     h2 = _mm256_add_epi32(h2, _mm256_madd_epi16(c, wh));
-    c = _mm256_loadu_si256(row + 3);
+    c = _mm256_cvtepi8_epi16(_mm_loadu_si128(row + 3));
     l3 = _mm256_add_epi32(l3, _mm256_madd_epi16(c, wl));
     h3 = _mm256_add_epi32(h3, _mm256_madd_epi16(c, wh));
-    c = _mm256_loadu_si256(row + 4);
+    c = _mm256_cvtepi8_epi16(_mm_loadu_si128(row + 4));
     l4 = _mm256_add_epi32(l4, _mm256_madd_epi16(c, wl));
     h4 = _mm256_add_epi32(h4, _mm256_madd_epi16(c, wh));
   }
@@ -130,7 +137,7 @@ __attribute__((target("avx2"))) void Avx2Accumulate(const int16_t* pairs, const 
 }
 
 // The same with 32 sums of each limb in a 512-bit register and 8 in a 256-bit one.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const int16_t* pairs,
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const int8_t* pairs,
                                                                            const Answered& list,
                                                                            int32_t* lo,
                                                                            int32_t* hi) {
@@ -142,14 +149,14 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const
     list.Weights(s, low, high);
     const __m512i wl = _mm512_set1_epi32(low);
     const __m512i wh = _mm512_set1_epi32(high);
-    const int16_t* row = pairs + s * FixedProjection::kLanes * 2;
-    __m512i c = _mm512_loadu_si512(row);
+    const int8_t* row = pairs + s * FixedProjection::kLanes * 2;
+    __m512i c = _mm512_cvtepi8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)));
     l0 = _mm512_add_epi32(l0, _mm512_madd_epi16(c, wl));
     h0 = _mm512_add_epi32(h0, _mm512_madd_epi16(c, wh));
-    c = _mm512_loadu_si512(row + 32);
+    c = _mm512_cvtepi8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 32)));
     l1 = _mm512_add_epi32(l1, _mm512_madd_epi16(c, wl));
     h1 = _mm512_add_epi32(h1, _mm512_madd_epi16(c, wh));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 64));
+    const __m256i d = _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 64)));
     l2 = _mm256_add_epi32(l2, _mm256_madd_epi16(d, _mm256_set1_epi32(low)));
     h2 = _mm256_add_epi32(h2, _mm256_madd_epi16(d, _mm256_set1_epi32(high)));
   }
@@ -190,7 +197,7 @@ bool FixedProjection::Build(const PassageTable& passage) {
   }
   for (int s = 0; s < kSymptoms; ++s) {
     for (int k = 0; k < kLanes; ++k) {
-      int16_t* cell = &pairs_[(s * kLanes + k) * 2];
+      int8_t* cell = &pairs_[(s * kLanes + k) * 2];
       cell[0] = k < kDimensions ? passage.Coefficient(2 * s + 1, k + 1) : 0;
       cell[1] = k < kDimensions ? passage.Coefficient(2 * s + 2, k + 1) : 0;
     }
@@ -235,7 +242,7 @@ namespace {
 __attribute__((target_clones("avx2", "default")))
 #endif
 uint64_t
-SumsAndDoubts(const int16_t* pairs, const uint32_t* split, int shift, const int64_t* margin,
+SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64_t* margin,
               const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
               int& answered, std::array<int64_t, 39>* units) {
   Answered list;

@@ -40,8 +40,9 @@ class FixedProjection {
   bool ready_ = false;
   int shift_ = 0;  // the sums are in units of 2^-shift_
   // pairs[s][k][2]: coefficients of the answer and of the complement of symptom s + 1 on
-  // dimension k + 1 (0 on the padding).
-  alignas(64) std::array<int16_t, kSymptoms * kLanes * 2> pairs_{};
+  // dimension k + 1 (0 on the padding), as in the file: bytes, widened to 16 bits as the
+  // kernels load them, so that the table takes half the cache.
+  alignas(64) std::array<int8_t, kSymptoms * kLanes * 2> pairs_{};
   // The weights w * round(1000 * 2^shift_ / D[j + 1]) for w = 0..9, split in two 16-bit
   // parts (at 10 j + w).
   std::array<uint32_t, 2 * kSymptoms * 10> split_{};
