@@ -1,5 +1,8 @@
 #include "analysis/answer_rules.h"
 
+#include <iterator>
+#include <utility>
+
 #include "analysis/profile_vector.h"
 
 namespace lisdor {
@@ -54,16 +57,19 @@ constexpr AnswerRule kRules[] = {
 };
 static_assert(sizeof(kRules) / sizeof(kRules[0]) == 56);
 
+// The rules written out one after the other with their symptoms as constants, so that the
+// compiler keeps in registers the answers that several rules in a row read and write.
+template <size_t... I>
+void ApplyInOrder(CaseProfile& answers, std::index_sequence<I...>) {
+  ((kRules[I].kind == Rule::Pair ? ExclusivePair(answers, kRules[I].a, kRules[I].b)
+                                 : Implication(answers, kRules[I].a, kRules[I].b)),
+   ...);
+}
+
 }  // namespace
 
 void ApplyAnswerRules(CaseProfile& answers) {
-  for (const AnswerRule& r : kRules) {
-    if (r.kind == Rule::Pair) {
-      ExclusivePair(answers, r.a, r.b);
-    } else {
-      Implication(answers, r.a, r.b);
-    }
-  }
+  ApplyInOrder(answers, std::make_index_sequence<std::size(kRules)>());
 }
 
 bool NamedByAnswerRule(int s) {

@@ -118,7 +118,16 @@ Finish(Rounded& v, int answered) {
 }  // namespace
 
 int AnsweredCount(const CaseProfile& answers) {
-  return CountAnswers(answers).answered;
+  // The top bits of the bytes, summed in bytes a block at a time (at most 255 each).
+  int unanswered = 0;
+  for (int first = 0; first < kMaxSymptoms; first += 255) {
+    const int end = first + 255 < kMaxSymptoms ? first + 255 : kMaxSymptoms;
+    uint8_t block = 0;
+#pragma omp simd reduction(+ : block)
+    for (int s = first; s < end; ++s) block = static_cast<uint8_t>(block + (answers.bytes[s] >> 7));
+    unanswered += block;
+  }
+  return kMaxSymptoms - unanswered;
 }
 
 ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const PassageTable& passage) {
