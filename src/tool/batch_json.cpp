@@ -6,8 +6,8 @@
 
 namespace lisdor::tool {
 
-std::string RefusedLineMessage(long number, std::string_view line) {
-  return "lisdor-tool compare : ligne " + std::to_string(number) + " : " + AnswersFault(line) +
+std::string RefusedLineMessage(long number, std::string_view fault) {
+  return "lisdor-tool compare : ligne " + std::to_string(number) + " : " + std::string(fault) +
          "\n";
 }
 

@@ -18,9 +18,9 @@ namespace lisdor::tool {
 inline constexpr size_t kLongestBatchLine = 1024;
 
 // The answer to a line that is not an answer string, and the message for it on standard
-// error (number: the line's number from 1; line: without its line end).
+// error (number: the line's number from 1; fault: what AnswersFault says of the line).
 inline constexpr const char* kRefusedLineJson = "{\"error\": \"réponses invalides\"}\n";
-std::string RefusedLineMessage(long number, std::string_view line);
+std::string RefusedLineMessage(long number, std::string_view fault);
 
 class BatchJson {
  public:

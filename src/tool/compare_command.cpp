@@ -137,7 +137,7 @@ int CompareBatch(std::istream& in, std::FILE* out, bool explain) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::optional<ProfileText> profile = ParseAnswers(line);
     if (!profile) {
-      std::fputs(RefusedLineMessage(number, line).c_str(), stderr);
+      std::fputs(RefusedLineMessage(number, AnswersFault(line)).c_str(), stderr);
       std::fputs(kRefusedLineJson, out);
       status = 2;
       continue;

@@ -27,8 +27,7 @@ int AvailableProcessors() {
 
 namespace {
 
-constexpr size_t kChunkBytes = 64 * 1024;  // some 230 cases
-constexpr size_t kReadBytes = 256 * 1024;
+constexpr size_t kChunkBytes = 128 * 1024;  // some 460 cases
 
 struct Context {
   const RemedyData& data;
@@ -36,18 +35,19 @@ struct Context {
   BatchJson json;
 };
 
-struct Chunk {
-  std::string text;  // whole lines, the last one perhaps without its line end
-  long firstLine = 1;
-};
+// Whole lines of the input, the last one perhaps without its line end.
+using Chunk = std::string;
 
+// What a chunk gives: its JSON lines, its number of lines, and for each refused line its
+// place in the chunk (from 0) with the fault, turned into a message once the chunk's first
+// line number is known.
 struct Answer {
   std::string out;
-  std::string err;
-  bool refused = false;
+  long lines = 0;
+  std::vector<std::pair<long, std::string>> refused;
 };
 
-void CompareLine(const Context& c, std::string_view line, long number, Answer& a) {
+void CompareLine(const Context& c, std::string_view line, long place, Answer& a) {
   // The answers checked, converted and counted in one pass without branches.
   bool sound = line.size() == kMaxSymptoms;
   CaseProfile profile;
@@ -73,9 +73,8 @@ void CompareLine(const Context& c, std::string_view line, long number, Answer& a
     sound = faults == 0;
   }
   if (!sound) {
-    a.err += RefusedLineMessage(number, line);
+    a.refused.emplace_back(place, AnswersFault(line));
     a.out += kRefusedLineJson;
-    a.refused = true;
     return;
   }
   if (described == 0) return c.json.AppendLine(0, nullptr, a.out);
@@ -84,103 +83,91 @@ void CompareLine(const Context& c, std::string_view line, long number, Answer& a
 }
 
 void CompareChunk(const Context& c, const Chunk& chunk, Answer& a) {
-  const char* p = chunk.text.data();
-  const char* const end = p + chunk.text.size();
-  a.out.reserve(chunk.text.size() * 3);
-  for (long number = chunk.firstLine; p < end; ++number) {
+  const char* p = chunk.data();
+  const char* const end = p + chunk.size();
+  a.out.reserve(chunk.size() * 4);
+  for (; p < end; ++a.lines) {
     const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     const char* lineEnd = nl != nullptr ? nl : end;
-    size_t size = lineEnd - p;
+    // A line is kept to its first kLongestBatchLine + 1 bytes, enough to refuse it.
+    size_t size = std::min<size_t>(lineEnd - p, kLongestBatchLine + 1);
     if (size > 0 && p[size - 1] == '\r') --size;
-    CompareLine(c, std::string_view(p, size), number, a);
+    CompareLine(c, std::string_view(p, size), a.lines, a);
     p = nl != nullptr ? nl + 1 : end;
   }
 }
 
-long LineEnds(const std::string& text) {
-  long ends = 0;
-  const char* const end = text.data() + text.size();
-  for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
-       ++p) {
-    ++ends;
-  }
-  return ends;
-}
-
-// Cuts the input into chunks of whole lines, reading as it goes. A line is kept to its first
-// kLongestBatchLine + 1 bytes, enough to refuse it, so no line holds memory however long.
+// Cuts the input into chunks of whole lines, read straight into each chunk; what follows
+// the chunk's last line end goes to the next one. A line longer than a chunk is kept to its
+// first kLongestBatchLine + 1 bytes, enough to refuse it, and the rest of it is skipped, so
+// that no line holds memory however long.
 class ChunkReader {
  public:
   explicit ChunkReader(std::FILE* in) : in_(in) {}
 
   bool Next(Chunk& chunk) {
-    for (;;) {
-      size_t cut = std::string::npos;
-      const size_t held = buffer_.size() - start_;
-      if (held >= kChunkBytes) {
-        // The last line end in the chunk's size, or the first one after it.
-        cut = buffer_.rfind('\n', start_ + kChunkBytes - 1);
-        if (cut == std::string::npos || cut < start_)
-          cut = buffer_.find('\n', start_ + kChunkBytes);
-        if (cut != std::string::npos) ++cut;
+    chunk.swap(rest_);
+    rest_.clear();
+    while (!ended_) {
+      const size_t held = chunk.size();
+      chunk.resize(held + kChunkBytes);
+      const size_t got = std::fread(chunk.data() + held, 1, kChunkBytes, in_);
+      chunk.resize(held + got);
+      if (got == 0) {
+        ended_ = true;
+        break;
       }
-      if (cut == std::string::npos && ended_ && held > 0) cut = buffer_.size();
+      if (skipping_) {
+        const auto* nl = static_cast<const char*>(std::memchr(chunk.data() + held, '\n', got));
+        if (nl == nullptr) {
+          chunk.resize(held);
+          continue;
+        }
+        chunk.erase(held, static_cast<size_t>(nl - (chunk.data() + held)));
+        skipping_ = false;
+      }
+      // Only what was just read can hold a line end: what was held before holds none.
+      const size_t cut = chunk.rfind('\n');
       if (cut != std::string::npos) {
-        chunk.text.assign(buffer_, start_, cut - start_);
-        chunk.firstLine = nextLine_;
-        nextLine_ += LineEnds(chunk.text);
-        start_ = cut;
-        return true;
+        rest_.assign(chunk, cut + 1);
+        chunk.resize(cut + 1);
+        break;
       }
-      if (ended_) return false;
-      Read();
+      if (chunk.size() > kLongestBatchLine + 1) {
+        chunk.resize(kLongestBatchLine + 1);
+        skipping_ = true;
+      }
     }
+    return !chunk.empty();
   }
 
  private:
-  void Read() {
-    buffer_.erase(0, start_);
-    start_ = 0;
-    read_.resize(kReadBytes);
-    const size_t got = std::fread(read_.data(), 1, kReadBytes, in_);
-    if (got == 0) ended_ = true;
-    const char* p = read_.data();
-    const char* const end = p + got;
-    while (p < end) {
-      const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-      const auto length = static_cast<size_t>((nl != nullptr ? nl : end) - p);
-      const size_t room = lineLength_ <= kLongestBatchLine ? kLongestBatchLine + 1 - lineLength_ : 0;
-      buffer_.append(p, std::min(length, room));
-      lineLength_ += length;
-      if (nl == nullptr) break;
-      buffer_ += '\n';
-      lineLength_ = 0;
-      p = nl + 1;
-    }
-  }
-
   std::FILE* in_;
-  std::string read_;    // what one read gave
-  std::string buffer_;  // the lines not yet cut into chunks, each kept to its limit
-  size_t lineLength_ = 0;  // of the line that the input is in, as read so far
-  size_t start_ = 0;
+  std::string rest_;
+  bool skipping_ = false;  // in the rest of a line too long to keep
   bool ended_ = false;
-  long nextLine_ = 1;
 };
 
-bool Write(const Answer& a, std::FILE* out) {
+// Writes a chunk's answers, the messages of its refused lines numbered from line; true when
+// some line was refused.
+bool Write(const Answer& a, long& line, std::FILE* out) {
   std::fwrite(a.out.data(), 1, a.out.size(), out);
-  if (!a.err.empty()) std::fputs(a.err.c_str(), stderr);
-  return a.refused;
+  for (const auto& [place, fault] : a.refused) {
+    const std::string message = RefusedLineMessage(line + place, fault);
+    std::fputs(message.c_str(), stderr);
+  }
+  line += a.lines;
+  return !a.refused.empty();
 }
 
 int CompareInline(const Context& c, ChunkReader& reader, std::FILE* out) {
   int status = 0;
+  long line = 1;
   Chunk chunk;
   while (reader.Next(chunk)) {
     Answer a;
     CompareChunk(c, chunk, a);
-    if (Write(a, out)) status = 2;
+    if (Write(a, line, out)) status = 2;
   }
   return status;
 }
@@ -191,6 +178,7 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
   std::mutex m;
   std::condition_variable workReady, answerReady, roomFree;
   std::deque<std::pair<long, Chunk>> work;
+  long line = 1;  // the number of the writer's next line
   std::map<long, Answer> answers;
   long queued = 0, written = 0;
   bool allQueued = false;
@@ -225,7 +213,7 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
       Answer a = std::move(it->second);
       answers.erase(it);
       lock.unlock();
-      const bool refused = Write(a, out);
+      const bool refused = Write(a, line, out);
       lock.lock();
       if (refused) status = 2;
       ++written;
