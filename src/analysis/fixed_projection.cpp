@@ -7,6 +7,7 @@
 
 #include "analysis/remedy_data.h"
 #include "analysis/remedy_lanes.h"
+#include "analysis/set_bits.h"
 
 #if LISDOR_X86_KERNELS
 #include <immintrin.h>
@@ -255,20 +256,8 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
     top = a > top ? a : top;
   }
   // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
-  // answered (its byte below 128), and from a table the places of those bits, written as
-  // eight numbers of which the first count. places[m]: the set bits of m, then how many
-  // there are (no popcount instruction is assumed).
-  static const std::array<std::array<uint16_t, 9>, 256> places = [] {
-    std::array<std::array<uint16_t, 9>, 256> t{};
-    for (unsigned m = 0; m < 256; ++m) {
-      uint16_t n = 0;
-      for (uint16_t b = 0; b < 8; ++b) {
-        if ((m >> b) & 1) t[m][n++] = b;
-      }
-      t[m][8] = n;
-    }
-    return t;
-  }();
+  // answered (its byte below 128), listed from the table of the places of a byte's bits.
+  const BytePlaces& places = TheBytePlaces();
   for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native != std::endian::little;
        ++s) {
     list.symptom[list.count] = static_cast<int16_t>(s);
@@ -284,11 +273,7 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
     }
     const uint64_t answeredTops = ~group & 0x8080808080808080u;
     const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
-    const std::array<uint16_t, 9>& at = places[bits];
-    for (int i = 0; i < 8; ++i) {
-      list.symptom[list.count + i] = static_cast<int16_t>(s + at[i]);
-    }
-    list.count += at[8];
+    list.count = AppendSetBits(places, bits, s, list.symptom.data(), list.count);
   }
   largest = list.largest = top;
   answered = list.count;
