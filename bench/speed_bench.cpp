@@ -1,9 +1,11 @@
 // Speed of the comparison on random cases: one case alone (with and without the texts), each
 // dot-product kernel the processor runs (Plain is the portable fallback), the projection in
-// fixed point and in double, and compare --batch on 100 000 cases with one thread and with
+// fixed point and in double, and compare --batch on 200 000 cases with one thread and with
 // every processor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -89,24 +91,38 @@ void BM_RandomProfileVector(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomProfileVector)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// compare --batch on 100 000 random answer strings; the argument is the number of threads
-// (0: one a processor). Items per second are cases per second.
+// 200 000 random answer strings: each symptom answered with a chance of one in three, or
+// (mixed) with a chance drawn for each case from thin to full, so that some cases have fewer
+// than 11 answers.
+const std::string& BatchInput(bool mixed) {
+  constexpr int kCases = 200000;
+  static const std::array<std::string, 2> inputs = [] {
+    std::array<std::string, 2> texts;
+    for (int kind = 0; kind < 2; ++kind) {
+      std::mt19937 random(13);
+      const unsigned chances[] = {2, 5, 20, 33, 60, 90};  // in hundredths
+      for (int i = 0; i < kCases; ++i) {
+        const unsigned chance = kind == 0 ? 0 : chances[random() % 6];
+        for (int s = 1; s <= kMaxSymptoms; ++s) {
+          const bool answered = kind == 0 ? random() % 3 == 0 : random() % 100 < chance;
+          texts[kind] += answered ? static_cast<char>('0' + random() % 10) : '-';
+        }
+        texts[kind] += '\n';
+      }
+    }
+    return texts;
+  }();
+  return inputs[mixed ? 1 : 0];
+}
+
+// compare --batch on 200 000 random answer strings, output to /dev/null; the first argument
+// is the number of threads (0: one a processor), the second 1 for the mixed cases. Items
+// per second are cases per second.
 void BM_CompareBatchJobs(benchmark::State& state) {
   if (!bench::LoadedData().CanCompare()) return state.SkipWithError("data files not sound");
-  constexpr int kCases = 100000;
-  static const std::string input = [] {
-    std::mt19937 random(13);
-    std::string text;
-    for (int i = 0; i < kCases; ++i) {
-      for (int s = 1; s <= kMaxSymptoms; ++s) {
-        text += random() % 3 == 0 ? static_cast<char>('0' + random() % 10) : '-';
-      }
-      text += '\n';
-    }
-    return text;
-  }();
+  const std::string& input = BatchInput(state.range(1) != 0);
   const int jobs = state.range(0) != 0 ? static_cast<int>(state.range(0)) : tool::AvailableProcessors();
-  state.SetLabel(std::to_string(jobs) + " threads");
+  state.SetLabel(std::to_string(jobs) + " threads" + (state.range(1) != 0 ? ", mixed" : ""));
   std::FILE* sink = std::fopen("/dev/null", "w");
   for (auto _ : state) {
     std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
@@ -114,9 +130,15 @@ void BM_CompareBatchJobs(benchmark::State& state) {
     std::fclose(in);
   }
   std::fclose(sink);
-  state.SetItemsProcessed(state.iterations() * kCases);
+  state.SetItemsProcessed(state.iterations() * std::count(input.begin(), input.end(), '\n'));
 }
-BENCHMARK(BM_CompareBatchJobs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareBatchJobs)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace lisdor
