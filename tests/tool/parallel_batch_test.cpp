@@ -86,6 +86,9 @@ std::string RandomInput(int cases, uint32_t seed) {
       case 4:  // longer than a chunk
         line += std::string(300000, '7');
         break;
+      case 5:  // at the longest line kept, with or without a DOS line end past it
+        line = std::string(1024 + rnd() % 3, '7') + (rnd() % 2 ? "\r" : "");
+        break;
       default:
         break;
     }
