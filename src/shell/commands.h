@@ -22,6 +22,13 @@ inline constexpr uint16_t cmDeleteRecord = 110;
 // symptom chosen there, held in the navigation's pendingSymptom.
 inline constexpr uint16_t cmDifferential = 121;
 inline constexpr uint16_t cmShowSymptom = 122;
+// The search of a symptom by a word (F4), the review of the whole case (F5), a remedy's
+// picture in words (M, or F4 on the known remedies), and on the probable remedies marking a
+// remedy for the differential (Space).
+inline constexpr uint16_t cmSearch = 123;
+inline constexpr uint16_t cmReview = 124;
+inline constexpr uint16_t cmRemedyPicture = 125;
+inline constexpr uint16_t cmMarkRemedy = 126;
 
 // Help contexts, set on the application; they select the status-line keys and hint.
 inline constexpr uint16_t hcStartup = 1001;
@@ -41,6 +48,9 @@ inline constexpr uint16_t hcComputing = 2208;
 inline constexpr uint16_t hcPrinterWait = 2209;
 inline constexpr uint16_t hcPrinting = 2210;
 inline constexpr uint16_t hcDifferential = 2221;
+inline constexpr uint16_t hcSearch = 2222;
+inline constexpr uint16_t hcReview = 2223;
+inline constexpr uint16_t hcRemedyPicture = 2224;
 inline constexpr uint16_t hcRecordChoice = 3001;
 inline constexpr uint16_t hcRecordsEmpty = 4001;
 inline constexpr uint16_t hcRecords = 4002;

@@ -28,6 +28,14 @@ std::vector<TStatusDef> ExpertStatusDefs() {
                                               Hidden(kbUp, cmLineUp),
                                               Hidden(kbPgDn, cmPageDown),
                                               Hidden(kbPgUp, cmPageUp)};
+  // The questionnaire's three levels add the search and the review (their line is full: the
+  // windows show the two keys on their frame); the summaries show the review.
+  const TStatusItem review = Item("F5 Relecture", kbF5, cmReview);
+  std::vector<TStatusItem> questionnaire = caseSteps;
+  questionnaire.insert(questionnaire.end(), {Hidden(kbF4, cmSearch), Hidden(kbF5, cmReview)});
+  std::vector<TStatusItem> summary = caseSteps;
+  summary[2] = Item("Esc Retour │", kbEsc, cmCancel);
+  summary.insert(summary.begin() + 3, review);
   return {
       {0, 1000, {}},
       {1001, 1001, {Item("Alt-X Quitter", kbAltX, cmQuit)}},
@@ -36,29 +44,40 @@ std::vector<TStatusDef> ExpertStatusDefs() {
        2002,
        {quit, Item("Esc Retour │", kbEsc, cmCancel), Item("F2 MMH │", kbF2, cmMmh),
         Item("F3 Dossier", kbF3, cmDossiers), Hidden(kbEnter, cmOK)}},
-      {2201, 2205, caseSteps},
+      {2201, 2203, questionnaire},
+      {2204, 2204, caseSteps},
+      {2205, 2205, summary},
       {2206,
        2206,
-       {quit, begin, Item("Esc Retour │", kbEsc, cmCancel), Item("◄┘ Remèdes", kbEnter, cmOK)}},
+       {quit, begin, Item("Esc Retour │", kbEsc, cmCancel), Item("◄┘ Remèdes │", kbEnter, cmOK),
+        review}},
       {2207,
        2207,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
         // Ctrl-PrtSc cannot be sent by a terminal: the line shows its substitute.
         Item("Ctrl-P Imprimer │", kbCtrlPrtSc, cmPrint),
-        Item("D Différentiel", CharKey('D'), cmDifferential),
-        Hidden(CharKey('d'), cmDifferential)}},
+        Item("D Différentiel", CharKey('D'), cmDifferential), Hidden(CharKey('d'), cmDifferential),
+        Hidden(kbSpace, cmMarkRemedy), Hidden(CharKey('M'), cmRemedyPicture),
+        Hidden(CharKey('m'), cmRemedyPicture)}},
       {2221,
        2221,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
         Item("Ctrl-P Imprimer", kbCtrlPrtSc, cmPrint), Hidden(kbEnter, cmOK),
         Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown),
-        Hidden(kbPgUp, cmPageUp)}},
+        Hidden(kbPgUp, cmPageUp), Hidden(CharKey('M'), cmRemedyPicture),
+        Hidden(CharKey('m'), cmRemedyPicture)}},
+      {2222, 2223, caseSteps},
+      {2224,
+       2224,
+       {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
+        Item("Ctrl-P Imprimer", kbCtrlPrtSc, cmPrint), Hidden(kbDown, cmLineDown),
+        Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
       {3001, 3001, caseSteps},
       {4001,
        4012,
        {quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbShiftDel, cmDeleteRecord),
-        Hidden(kbEnter, cmOK), Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp),
-        Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
+        Hidden(kbF4, cmRemedyPicture), Hidden(kbEnter, cmOK), Hidden(kbDown, cmLineDown),
+        Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
       {4101, 4104, {Item("Esc NON ", kbEsc, cmCancel), Hidden(kbEnter, cmOK)}},
   };
 }
@@ -84,6 +103,15 @@ std::string ExpertHint(uint16_t context) {
       break;
     case 2203:
       text = "A..Z Index │ ↑↓ Choisir │ ? Résultat";
+      break;
+    case 2222:
+      text = "Tapez un mot │ ↑↓ Choisir │ ◄┘ Au symptôme";
+      break;
+    case 2223:
+      text = "↑↓ Choisir │ ◄┘ Au symptôme";
+      break;
+    case 2224:
+      text = "PgDn PgUp Défiler";
       break;
     case 2221:
       text = "↑↓ Choisir │ ◄┘ Au symptôme";

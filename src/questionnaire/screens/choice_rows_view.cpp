@@ -8,6 +8,13 @@ TChoiceRowsView::TChoiceRowsView(const TRect& bounds) : TTextRowsView(bounds) {
   growMode = gfGrowHiY;
 }
 
+void TChoiceRowsView::Draw() {
+  TTextRowsView::Draw();
+  // CP850 0x18 and 0x19 show as the arrows up and down.
+  if (MoreAbove()) WriteChar(size.x - 1, 0, 0x18, 1, 1);
+  if (MoreBelow()) WriteChar(size.x - 1, size.y - 1, 0x19, 1, 1);
+}
+
 std::string_view TChoiceRowsView::RowText(int y) const {
   const int i = choice_.top + y;
   return i >= 0 && i < static_cast<int>(texts_.size()) ? std::string_view(texts_[i])

@@ -1,6 +1,7 @@
 #pragma once
 // A list of text rows of which those holding a symptom can be chosen: the chosen one
-// highlighted, moved by line and page, scrolled to stay shown. The list of the windows that
+// highlighted, moved by line and page, scrolled to stay shown, arrows telling that more rows
+// lie above or below. The list of the windows that
 // find and review symptoms and describe remedies.
 
 #include <cstdint>
@@ -12,9 +13,21 @@
 
 namespace lisdor {
 
+// One row of text that its owner sets: a heading or a prompt.
+class TTextLineView : public TTextRowsView {
+ public:
+  using TTextRowsView::TTextRowsView;
+  std::string_view RowText(int y) const override { return y == 0 ? text : std::string_view(); }
+
+  std::string text;  // CP850
+};
+
 class TChoiceRowsView : public TTextRowsView {
  public:
   explicit TChoiceRowsView(const TRect& bounds);
+  // The rows, with an arrow in the last column of the first row while rows lie above it and
+  // of the last row while rows lie below it.
+  void Draw() override;
   std::string_view RowText(int y) const override;
   int HighlightRow() const override;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/screen_window.h"
+#include "tv/frame_note_view.h"
 
 namespace lisdor {
 
@@ -20,6 +21,9 @@ class TLevelWindow : public TScreenWindow {
   void HandleEvent(TEvent& event) final;
 
   uint16_t levelContext;
+  // On the three levels: " F4 Chercher │ F5 Relecture " on the bottom frame (the status line
+  // has no room for them); null elsewhere.
+  TFrameNoteView* keysNote = nullptr;
 
  protected:
   // The commands of the level other than cmQuit, cmBegin and cmCancel.

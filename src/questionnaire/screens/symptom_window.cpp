@@ -56,6 +56,8 @@ void TSymptomWindow::DrawCurrent() {
   const int last = PageOf(page).lastSymptom;
   const bool atEnd = last != 0 && TheCase().nav.currentSymptom == last;
   if (atEnd != note->GetState(sfVisible)) note->SetState(sfVisible, atEnd);
+  // The keys' note gives the frame to the page's end note while that one shows.
+  if (keysNote != nullptr) keysNote->Show(!atEnd);
 }
 
 TSymptomWindow::~TSymptomWindow() {

@@ -1,0 +1,129 @@
+#include "questionnaire/screens/search_window.h"
+
+#include "platform/cp850.h"
+#include "questionnaire/case_state.h"
+#include "questionnaire/navigation.h"
+#include "shell/beep.h"
+#include "shell/commands.h"
+#include "shell/expert_app.h"
+#include "shell/expert_desktop.h"
+#include "tv/keys.h"
+
+namespace lisdor {
+
+namespace {
+
+// The window covers the desktop: the word on the first row of its interior, the column
+// heads on the second, the matches below.
+const TRect kWindowBounds(0, 0, 80, 23);
+constexpr int kInteriorWidth = 78;
+constexpr size_t kMaxWordBytes = 30;
+// The columns of a row: grade, words found, page title.
+constexpr int kWordsColumn = 6;
+constexpr int kWordsWidth = 46;
+
+bool WordCharacter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+         c == '-' || c == '\'' || c >= 0x80;
+}
+
+std::string Padded(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string SearchRowText(const WordSearch& search, const WordMatch& m, char grade, int width) {
+  std::string words = search.Text(m);
+  if (m.entry != 0) words += " (index)";
+  std::string row = Padded("  " + std::string(1, grade == '-' ? ' ' : grade), kWordsColumn) +
+                    Padded(words, kWordsWidth) + "  " + search.PageTitle(m);
+  row.resize(static_cast<size_t>(std::max(width, 0)), ' ');
+  return row;
+}
+
+TSearchWindow::TSearchWindow()
+    : TLevelWindow(kWindowBounds, Utf8ToCp850("Chercher un symptôme"), hcSearch),
+      prompt(new TTextLineView(TRect(1, 1, 1 + kInteriorWidth, 2))),
+      list(new TChoiceRowsView(TRect(1, 3, 1 + kInteriorWidth, size.y - 1))),
+      search_(TheQuestionnaire()) {
+  auto* heads = new TTextLineView(TRect(1, 2, 1 + kInteriorWidth, 3));
+  heads->text =
+      Padded(" Note", kWordsColumn) + Padded(Utf8ToCp850("Mots trouvés"), kWordsWidth) + "  Page";
+  Insert(prompt);
+  Insert(heads);
+  Insert(list);
+  Find();
+}
+
+void TSearchWindow::Find() {
+  std::vector<std::string> texts;
+  std::vector<int16_t> symptoms;
+  const std::vector<WordMatch> found = search_.Find(word_);
+  const ProfileText& answers = TheCase().text;
+  for (const WordMatch& m : found) {
+    texts.push_back(SearchRowText(search_, m, answers[m.symptom], kInteriorWidth));
+    symptoms.push_back(m.symptom);
+  }
+  std::string count;
+  if (word_.find_first_not_of(' ') == std::string::npos) {
+    count = Utf8ToCp850("(un mot ou le début d'un mot)");
+  } else if (found.empty()) {
+    count = Utf8ToCp850("aucun symptôme ne le contient");
+  } else {
+    count = std::to_string(found.size()) +
+            Utf8ToCp850(found.size() == 1 ? " symptôme trouvé" : " symptômes trouvés");
+  }
+  prompt->text = Utf8ToCp850(" Mot cherché : ") + word_ + "_";
+  prompt->text =
+      Padded(prompt->text, static_cast<size_t>(kInteriorWidth) - count.size() - 1) + count;
+  prompt->DrawView();
+  list->SetRows(std::move(texts), std::move(symptoms));
+}
+
+void TSearchWindow::LevelKey(TEvent& event) {
+  const uint8_t ch = event.CharCode();
+  const uint16_t key = event.keyCode;
+  ClearEvent(event);
+  if (key == kbBack && !word_.empty()) {
+    word_.pop_back();
+    Find();
+  } else if (key != kbBack && WordCharacter(ch) && word_.size() < kMaxWordBytes) {
+    word_ += static_cast<char>(ch);
+    Find();
+  } else {
+    ErrorBeep();
+  }
+}
+
+void TSearchWindow::LevelCommand(uint16_t command) {
+  if (command == cmOK) {
+    // A symptom the questionnaire cannot show is refused, as in the index.
+    if (list->Chosen() != 0 && ReachableSymptom(TheQuestionnaire(), list->Chosen())) {
+      EndModal(cmOK);
+    } else {
+      ErrorBeep();
+    }
+    return;
+  }
+  list->Move(command);
+}
+
+int RunSearch() {
+  const uint16_t saved = App().HelpCtx();
+  App().SetHelpCtx(hcSearch);
+  auto* window = new TSearchWindow();
+  App().Desktop()->Insert(window);
+  const uint16_t command = window->Execute();
+  const int chosen = window->list->Chosen();
+  App().SetHelpCtx(saved);
+  delete window;
+  if (command == cmOK) {
+    TheCase().nav.pendingSymptom = static_cast<int16_t>(chosen);
+    return cmShowSymptom;
+  }
+  return command == cmCancel ? 0 : command;
+}
+
+}  // namespace lisdor

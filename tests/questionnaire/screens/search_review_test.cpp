@@ -1,0 +1,94 @@
+// The search of a symptom by a word (F4) and the review of the whole case (F5), opened from
+// the questionnaire's levels; Enter on a row goes to its symptom as the index does.
+#include <gtest/gtest.h>
+
+#include "platform/cp850.h"
+#include "questionnaire/screens/questionnaire_levels.h"
+#include "questionnaire/screens/screen_fixture.h"
+#include "shell/commands.h"
+#include "support/temp_folder.h"
+#include "tv/keys.h"
+#include "ui_support/ui_harness.h"
+
+namespace lisdor {
+namespace {
+
+class SearchAndReview : public ::testing::Test {
+ protected:
+  void SetUp() override { test::LoadFixtureQuestionnaire(); }
+  NavigationState& nav() { return TheCase().nav; }
+  test::TempFolder folder_;
+};
+
+TEST_F(SearchAndReview, AWordTypedListsItsSymptomsWithGradeAndPageAndEnterGoesThere) {
+  TheCase().text[3] = '5';
+  test::UiHarness ui;
+  ui.Check([&] { EXPECT_TRUE(ui.ScreenHas("F4 Chercher │ F5 Relecture")); })
+      .Keys({kbF4})
+      .Check([&] {
+        EXPECT_EQ(ui.app().HelpCtx(), hcSearch);
+        EXPECT_TRUE(ui.ScreenHas("Chercher un symptôme"));
+        EXPECT_TRUE(ui.ScreenHas("(un mot ou le début d'un mot)"));
+      })
+      .Type("BRU")  // the index's "Brulure", case aside
+      .Check([&] {
+        EXPECT_EQ(ui.Cols(2, 1, 22), " Mot cherché : BRU_   ");
+        EXPECT_TRUE(ui.ScreenHas("1 symptôme trouvé"));
+        EXPECT_EQ(ui.Cols(4, 1, 62), test::PadTo("  5   Brulure (index)", 52) + "  P Page 8");
+      })
+      .Keys({kbBack, kbBack, kbBack})
+      .Type("ptome 4")
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("10 symptômes trouvés")); })  // 4, 40 to 48
+      .Keys({kbDown})
+      .Check([&] { EXPECT_EQ(ui.Cols(5, 7, 11), "Symptome 40"); })
+      .Type("zz")
+      .Check([&] { EXPECT_TRUE(ui.ScreenHas("aucun symptôme ne le contient")); })
+      .Keys({kbEnter})  // nothing to go to
+      .Keys({kbBack, kbBack, kbEnter})
+      .Check([&] {
+        // Symptom 4: page 8, sub-chapter 6 of chapter 1.
+        EXPECT_EQ(ui.app().HelpCtx(), hcCaseStep3);
+        EXPECT_EQ(nav().currentSubChapter, 6);
+        EXPECT_EQ(nav().currentSymptom, 4);
+      });
+  ui.Run([&] { RunChapters(); });
+  EXPECT_EQ(ui.Beeps(), 1);
+}
+
+TEST_F(SearchAndReview, TheReviewListsEveryAnsweredLineAndEnterGoesToIt) {
+  for (const auto& [s, c] : {std::pair{2, '7'}, {1, '0'}, {40, '9'}}) TheCase().text[s] = c;
+  test::UiHarness ui;
+  ui.Keys({kbF5})
+      .Check([&] {
+        EXPECT_EQ(ui.app().HelpCtx(), hcReview);
+        EXPECT_TRUE(ui.ScreenHas("Relecture du cas"));
+        // The rows inside the frame, trailing blanks removed.
+        std::string rows;
+        for (int y = 2; y <= 11; ++y) {
+          std::string row = ui.Cols(y, 1, 60);
+          row.erase(row.find_last_not_of(' ') + 1);
+          rows += row + "\n";
+        }
+        EXPECT_EQ(rows,
+                  " 3 lignes notées, dont 1 notée 0 (absent).\n"
+                  " Chapitre 1\n"
+                  "   Sous-chapitre 5\n"
+                  "     0  Symptome 1\n"
+                  "     7  Symptome 2\n"
+                  "\n"
+                  " Chapitre 4\n"
+                  "   Sous-chapitre 24\n"
+                  "     9  Symptome 40\n"
+                  "\n");
+      })
+      .Keys({kbDown, kbDown, kbEnter})
+      .Check([&] {
+        EXPECT_EQ(ui.app().HelpCtx(), hcCaseStep3);
+        EXPECT_EQ(nav().currentChapter, 4);
+        EXPECT_EQ(nav().currentSymptom, 40);
+      });
+  ui.Run([&] { RunChapters(); });
+}
+
+}  // namespace
+}  // namespace lisdor
