@@ -7,6 +7,7 @@
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/questionnaire.h"
+#include "questionnaire/screens/review_window.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -45,6 +46,12 @@ void TSummaryScreen::HandleEvent(TEvent& event) {
     if (event.command == cmOK && compared) {
       ClearEvent(event);
       EndModal(static_cast<uint16_t>(RunRemedies()));
+      return;
+    }
+    if (event.command == cmReview) {
+      // Esc there comes back here; a line chosen there ends the summary on its symptom.
+      ClearEvent(event);
+      EndModal(static_cast<uint16_t>(RunReview()));
       return;
     }
   } else if (event.what == evKeyDown && compared) {

@@ -1,8 +1,10 @@
 #include "questionnaire/screens/chapter_window.h"
 
+#include "questionnaire/case_review.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
 #include "questionnaire/screens/questionnaire_levels.h"
+#include "questionnaire/symptom_text.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -34,6 +36,27 @@ int TChapterView::HighlightRow() const {
   if (item < 1 || item > kChapterItems) return -1;
   const ChapterItem& it = TheQuestionnaire().items[item];
   return it.page == page ? it.row - 1 : -1;
+}
+
+std::string_view TChapterView::RowText(int y) const {
+  const std::string_view line = TPageLinesView::RowText(y);
+  const Questionnaire& q = TheQuestionnaire();
+  for (int item = 1; item <= kChapterItems; ++item) {
+    const ChapterItem& it = q.items[item];
+    if (it.page != page || it.row - 1 != y) continue;
+    const int answered = AnsweredInItem(q, TheCase().text, item);
+    if (answered == 0) return line;
+    // The count goes over the dot leaders after the title, or at the end of a line without.
+    const std::string count = " (" + std::to_string(answered) + ") ";
+    row_ = line;
+    const std::string title = ItemTitle(q, item);
+    size_t at = row_.find(title);
+    at = at == std::string::npos ? row_.size() : at + title.size();
+    if (row_.size() < at + count.size()) row_.resize(at + count.size(), ' ');
+    row_.replace(at, count.size(), count);
+    return row_;
+  }
+  return line;
 }
 
 TChapterWindow::TChapterWindow(int page, uint16_t context)

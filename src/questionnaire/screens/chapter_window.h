@@ -4,6 +4,7 @@
 // move the highlight with wrap-around, PgDn and PgUp on the sub-chapters switch main chapter.
 
 #include <cstdint>
+#include <string>
 
 #include "questionnaire/screens/level_window.h"
 #include "questionnaire/screens/page_lines_view.h"
@@ -11,14 +12,19 @@
 namespace lisdor {
 
 // The chapter page's lines with the current item's row highlighted while the window's level
-// is the one running.
+// is the one running; an item's line shows after its title how many lines of the case it
+// holds are answered ("Peurs (3) ....").
 class TChapterView : public TPageLinesView {
  public:
   TChapterView(const TRect& bounds, int page, uint16_t levelContext);
   int HighlightRow() const override;
+  std::string_view RowText(int y) const override;
 
   int page;
   uint16_t levelContext;  // hcCaseStep1 (main chapters) or hcCaseStep2 (sub-chapters)
+
+ private:
+  mutable std::string row_;
 };
 
 class TChapterWindow : public TLevelWindow {

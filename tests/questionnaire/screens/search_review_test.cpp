@@ -90,5 +90,19 @@ TEST_F(SearchAndReview, TheReviewListsEveryAnsweredLineAndEnterGoesToIt) {
   ui.Run([&] { RunChapters(); });
 }
 
+// Beside the title of each chapter and sub-chapter, the number of its lines answered.
+TEST_F(SearchAndReview, TheChapterListsCountTheAnsweredLines) {
+  for (const auto& [s, c] : {std::pair{2, '7'}, {1, '0'}, {40, '9'}}) TheCase().text[s] = c;
+  test::UiHarness ui;
+  ui.Check([&] {
+      EXPECT_EQ(ui.Cols(3, 1, 20), "  C Chapitre 1 (2)  ");
+      EXPECT_EQ(ui.Cols(4, 1, 20), "  C Chapitre 2      ");
+      EXPECT_EQ(ui.Cols(6, 1, 20), "  C Chapitre 4 (1)  ");
+    })
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_EQ(ui.Cols(3, 1, 24), "  M Sous-chapitre 5 (2) "); });
+  ui.Run([&] { RunChapters(); });
+}
+
 }  // namespace
 }  // namespace lisdor
