@@ -20,6 +20,10 @@ std::string Cell(const std::string& text, int width, int at) {
   return cell;
 }
 
+// The marks of the highest and the lowest grade of a symptom to examine (CP850 arrows).
+constexpr char kHighest = '\x1E';
+constexpr char kLowest = '\x1F';
+
 std::string GradeText(uint8_t grade) {
   return grade == kNotAnswered ? "" : std::string(1, static_cast<char>('0' + grade));
 }
@@ -76,11 +80,29 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
 
   auto row = [&](int s, const std::string& patient) {
     std::string text = Wording(SymptomWording(q, s), textWidth) + Cell(patient, kPatientColumn, 3);
+    const int p = SignedAnswer(answers[s]);
+    // A symptom to examine: the candidates it separates, the highest and the lowest grade
+    // (a grade the remedy does not give counts as 0, as in the choice of the symptoms).
+    int high = -1, low = 10;
+    for (const Candidate& c : e.candidates) {
+      const int g = std::max(SignedAnswer(c.grades[s]), 0);
+      high = std::max(high, g);
+      low = std::min(low, g);
+    }
     for (const Candidate& c : e.candidates) {
       const uint8_t g = c.grades[s];
       std::string grade = GradeText(g);
-      const int p = SignedAnswer(answers[s]);
-      if (p >= 0 && g != kNotAnswered && Contradicts(p, g)) grade += '!';
+      if (p >= 0 && g != kNotAnswered) {
+        if (Contradicts(p, g)) {
+          grade += '!';
+        } else if ((p > 0) == (g > 0)) {
+          grade += '+';
+        }
+      } else if (p < 0 && high > low) {
+        const int v = std::max(SignedAnswer(g), 0);
+        if (v == high) grade += kHighest;
+        if (v == low) grade += kLowest;
+      }
       text += Cell(grade, kCandidateColumn, 3);
     }
     out.rows.push_back({text, static_cast<int16_t>(s)});
@@ -92,7 +114,10 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
       if (SignedAnswer(answers[s]) == grade) row(s, GradeText(static_cast<uint8_t>(grade)));
     }
   }
-  out.rows.push_back({"", 0});
+  std::string legend =
+      Utf8ToCp850("   + concorde   ! contredit   ▲ note la plus haute   ▼ la plus basse");
+  legend.resize(std::min(legend.size(), static_cast<size_t>(std::max(width, 0))));
+  out.rows.push_back({legend, 0});
   out.rows.push_back({Utf8ToCp850(" À vérifier :"), 0});
   for (const AskedSymptom& a : e.ask) row(a.symptom, "");
   if (e.ask.empty()) {
@@ -109,7 +134,8 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
     out.rows.push_back({Utf8ToCp850(" Remèdes des colonnes :"), 0});
     for (int i = 0; i < columns; ++i) {
       const std::string whole = TrimmedName(nameOf(e.candidates[static_cast<size_t>(i)].remedy));
-      out.rows.push_back({Cell(heads[static_cast<size_t>(i)], kCandidateColumn + 4, 3) + whole, 0});
+      out.rows.push_back({Cell(heads[static_cast<size_t>(i)], kCandidateColumn + 4, 3) + whole, 0,
+                          static_cast<int8_t>(i)});
     }
   }
   return out;
@@ -118,7 +144,9 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
 std::vector<int16_t> RowSymptoms(const DifferentialRows& rows) {
   std::vector<int16_t> symptoms;
   symptoms.reserve(rows.rows.size());
-  for (const DifferentialRow& r : rows.rows) symptoms.push_back(r.symptom);
+  for (const DifferentialRow& r : rows.rows) {
+    symptoms.push_back(r.column >= 0 ? static_cast<int16_t>(-(r.column + 1)) : r.symptom);
+  }
   return symptoms;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The rows of the differential of a case as the window shows them (code page 850): a heading
 // with the candidates' names abbreviated to their columns, the case's answered symptoms with
-// the patient's and each candidate's grade (contradictions marked), then the symptoms to
-// examine with the candidates' grades. Text only.
+// the patient's and each candidate's grade (agreements marked "+", contradictions "!"), a
+// legend of the marks, then the symptoms to examine with the candidates' grades (the highest
+// marked with an arrow up, the lowest with an arrow down), and the columns' whole names.
+// Text only.
 
 #include <cstdint>
 #include <string>
@@ -21,7 +23,8 @@ inline constexpr int kCandidateColumn = 7;  // a blank, six characters of name
 
 struct DifferentialRow {
   std::string text;
-  int16_t symptom = 0;  // 0: a row that cannot be chosen (blank, section heading)
+  int16_t symptom = 0;  // 0: a row that is no symptom's
+  int8_t column = -1;   // a column's remedy row (its whole name): the column, from 0
 };
 
 struct DifferentialRows {
@@ -44,7 +47,8 @@ DifferentialRows BuildDifferentialRows(const Explanation& e, const CaseProfile& 
 // every list of symptoms moves (questionnaire/row_choice.h).
 using DifferentialPosition = RowChoice;
 
-// The symptom of each row, 0 for a row that cannot be chosen.
+// What each row holds for a choice: its symptom, -(column + 1) for a column's remedy row, 0
+// for a row that cannot be chosen.
 std::vector<int16_t> RowSymptoms(const DifferentialRows& rows);
 
 // The moves of row_choice.h over the rows.

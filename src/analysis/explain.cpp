@@ -106,16 +106,15 @@ bool Contradicts(int patient, int remedy) {
   return (patient >= 4 && remedy == 0) || (patient == 0 && remedy >= 6);
 }
 
-Explanation ExplainCase(const CaseProfile& answers, const RemedyMatches& matches,
-                        const RemedyData& data, const RemedyAnswers& profileOf, int symptomCount) {
-  symptomCount = std::clamp(symptomCount, 0, kMaxSymptoms);
-  // What the comparison sees: the answers with the rules applied.
-  CaseProfile known = answers;
-  ApplyAnswerRules(known);
-  const ProfileVector patient = MakeProfileVector(known, data.passage);
+namespace {
 
+// The explanation of the case for the candidates given, leads or not.
+Explanation Explain(const CaseProfile& answers, const CaseProfile& known,
+                    const ProfileVector& patient, const std::vector<int>& remedies, bool leads,
+                    const RemedyData& data, const RemedyAnswers& profileOf, int symptomCount) {
   Explanation e;
-  for (int n : CandidateRemedies(matches, data, patient, e.leads)) {
+  e.leads = leads;
+  for (int n : remedies) {
     Candidate& c = e.candidates.emplace_back();
     c.remedy = static_cast<int16_t>(n);
     c.lead = e.leads;
@@ -136,6 +135,36 @@ Explanation ExplainCase(const CaseProfile& answers, const RemedyMatches& matches
   });
   if (e.ask.size() > kMaxAskedSymptoms) e.ask.resize(kMaxAskedSymptoms);
   return e;
+}
+
+// What the comparison sees: the answers with the rules applied.
+CaseProfile Known(const CaseProfile& answers) {
+  CaseProfile known = answers;
+  ApplyAnswerRules(known);
+  return known;
+}
+
+}  // namespace
+
+Explanation ExplainCase(const CaseProfile& answers, const RemedyMatches& matches,
+                        const RemedyData& data, const RemedyAnswers& profileOf, int symptomCount) {
+  symptomCount = std::clamp(symptomCount, 0, kMaxSymptoms);
+  const CaseProfile known = Known(answers);
+  const ProfileVector patient = MakeProfileVector(known, data.passage);
+  bool leads = false;
+  const std::vector<int> remedies = CandidateRemedies(matches, data, patient, leads);
+  return Explain(answers, known, patient, remedies, leads, data, profileOf, symptomCount);
+}
+
+Explanation ExplainChosen(const CaseProfile& answers, const std::vector<int>& remedies,
+                          const RemedyData& data, const RemedyAnswers& profileOf,
+                          int symptomCount) {
+  symptomCount = std::clamp(symptomCount, 0, kMaxSymptoms);
+  const CaseProfile known = Known(answers);
+  const ProfileVector patient = MakeProfileVector(known, data.passage);
+  std::vector<int> kept = remedies;
+  if (kept.size() > static_cast<size_t>(kCandidateCount)) kept.resize(kCandidateCount);
+  return Explain(answers, known, patient, kept, false, data, profileOf, symptomCount);
 }
 
 }  // namespace lisdor

@@ -55,4 +55,10 @@ Explanation ExplainCase(const CaseProfile& answers, const RemedyMatches& matches
                         const RemedyData& data, const RemedyAnswers& profileOf,
                         int symptomCount = kMaxSymptoms);
 
+// The same explanation for candidates chosen by the user (remedy numbers, at most three, in
+// their order), whatever their scores.
+Explanation ExplainChosen(const CaseProfile& answers, const std::vector<int>& remedies,
+                          const RemedyData& data, const RemedyAnswers& profileOf,
+                          int symptomCount = kMaxSymptoms);
+
 }  // namespace lisdor

@@ -68,13 +68,19 @@ std::string PrintoutBody(const CaseText& text, std::string_view heading, PrintAc
 
 std::string DifferentialPrintout(const DifferentialRows& rows, std::string_view title,
                                  std::string_view heading, PrintAccents accents) {
+  std::vector<std::string> lines = {rows.heading};
+  for (const DifferentialRow& row : rows.rows) lines.push_back(row.text);
+  return LinesPrintout(lines, title, heading, accents);
+}
+
+std::string LinesPrintout(const std::vector<std::string>& lines, std::string_view title,
+                          std::string_view heading, PrintAccents accents) {
   const auto line = [accents](std::string_view s) { return PrintLine(s, accents); };
   std::string out = line(heading);
   out += kEmptyLine;
   out += line("-=-=-=- " + std::string(title) + " -=-=-=-");
   out += kEmptyLine;
-  out += line(rows.heading);
-  for (const DifferentialRow& row : rows.rows) out += line(row.text);
+  for (const std::string& text : lines) out += line(text);
   out += '\f';
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/case_text.h"
 #include "analysis/differential_rows.h"
@@ -33,5 +34,10 @@ std::string PrintoutBody(const CaseText& text, std::string_view heading,
 std::string DifferentialPrintout(const DifferentialRows& rows, std::string_view title,
                                  std::string_view heading,
                                  PrintAccents accents = PrintAccents::kPlain);
+
+// The printout of lines of text after the opening line, up to and including the form feed:
+// the heading, the title, then the lines (a remedy's picture).
+std::string LinesPrintout(const std::vector<std::string>& lines, std::string_view title,
+                          std::string_view heading, PrintAccents accents = PrintAccents::kPlain);
 
 }  // namespace lisdor

@@ -70,6 +70,16 @@ std::string UncertaintyField(double p) {
   return RoundedUncertainty(p);
 }
 
+int ResultLine(const RemedyMatches& matches, int i) {
+  if (i < 0 || i >= kMatchCount || matches[0].chance > 40) return 0;
+  // The separator stands before the first result of 1 % or more.
+  int separator = kMatchCount;
+  for (int k = 0; k < kMatchCount && separator == kMatchCount; ++k) {
+    if (matches[k].chance >= 1) separator = k;
+  }
+  return 25 + i + (i >= separator ? 1 : 0);
+}
+
 void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, CaseText& text) {
   if (matches[0].chance > 40) {
     text[32] = "    Compte tenu de la description que vous avez faite du patient,";

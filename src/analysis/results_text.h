@@ -22,6 +22,10 @@ std::string UncertaintyField(double chance);
 // what they held.
 void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, CaseText& text);
 
+// The line of the case text that WriteResultsText gives result i (0..9), or 0 when the
+// results are not listed (no remedy resembles enough).
+int ResultLine(const RemedyMatches& matches, int i);
+
 // The name of remedy n from the materia-medica file in memory.
 PatientName MmhRemedyName(int n);
 

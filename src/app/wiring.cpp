@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/screens/case_flow.h"
+#include "analysis/screens/remedy_picture_window.h"
 #include "analysis/screens/summary_screen.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/screens/questionnaire_hooks.h"
@@ -21,6 +22,7 @@ std::string CurrentPatientName() {
 
 AppOptions WireSubsystems(AppOptions options) {
   InstallRecordScreens();
+  TheRemedyPictureHook() = ShowRemedyPicture;
   TheQuestionnaireHooks() = QuestionnaireHooks{RunSummary, SaveCase};
   if (!options.runCase) options.runCase = RunCase;
   if (!options.idleSave) options.idleSave = PeriodicSave;

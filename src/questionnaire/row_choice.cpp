@@ -36,6 +36,11 @@ RowChoice FirstChoice(std::span<const int16_t> symptoms, int visible) {
 }
 
 RowChoice ChoiceDown(std::span<const int16_t> symptoms, RowChoice p, int visible) {
+  if (p.selected < 0) {
+    // Nothing to choose: the rows are read, one more shown below.
+    p.top = std::min(p.top + 1, std::max(static_cast<int>(symptoms.size()) - visible, 0));
+    return p;
+  }
   for (int i = p.selected + 1; i < static_cast<int>(symptoms.size()); ++i) {
     if (Choosable(symptoms, i)) return Shown({i, p.top}, visible);
   }
@@ -43,6 +48,10 @@ RowChoice ChoiceDown(std::span<const int16_t> symptoms, RowChoice p, int visible
 }
 
 RowChoice ChoiceUp(std::span<const int16_t> symptoms, RowChoice p, int visible) {
+  if (p.selected < 0) {
+    p.top = std::max(p.top - 1, 0);
+    return p;
+  }
   for (int i = p.selected - 1; i >= 0; --i) {
     if (Choosable(symptoms, i)) return Shown({i, p.top}, visible);
   }

@@ -18,6 +18,7 @@ struct RowChoice {
 // The first row that can be chosen, shown from the top.
 RowChoice FirstChoice(std::span<const int16_t> symptoms, int visible);
 // Down and Up: to the next or previous row that can be chosen, if any; scrolls to show it.
+// When no row can be chosen, they scroll the rows by one.
 RowChoice ChoiceDown(std::span<const int16_t> symptoms, RowChoice p, int visible);
 RowChoice ChoiceUp(std::span<const int16_t> symptoms, RowChoice p, int visible);
 // Page down and up: visible rows on or back (the last page is full when it can be), the

@@ -49,24 +49,28 @@ TEST(BuildDifferentialRows, AnsweredStrongestFirstThenTheSymptomsToExamine) {
   // 21 columns of wording, 5 for the patient, 7 for each candidate; a contradiction ends
   // with "!"; a grade the remedy does not give is blank.
   EXPECT_EQ(rows.heading, Utf8ToCp850(" Symptôme             Pat. Bry-a. Sulph."));
+  // The symptoms to examine mark the candidates they separate: the highest grade with an
+  // arrow up, the lowest with an arrow down (a grade not given counts as 0). The columns'
+  // remedy rows can be chosen (-1 - column).
   const std::vector<std::pair<std::string, int>> want = {
-      {" Symptome 3             9    9      0!  ", 3},
-      {" Symptome 1             5    4          ", 1},
-      {" Symptome 4             5           5   ", 4},
+      {" Symptome 3             9    9+     0!  ", 3},
+      {" Symptome 1             5    4+         ", 1},
+      {" Symptome 4             5           5+  ", 4},
       {" Symptome 2             0    8!         ", 2},
-      {"", 0},
+      {Utf8ToCp850("   + concorde   ! contredit   ▲ note la "), 0},  // cut to the width
       {Utf8ToCp850(" À vérifier :"), 0},
-      {" Symptome 6                  7      0   ", 6},
-      {" Symptome 7                         3   ", 7},
+      {Utf8ToCp850(" Symptome 6                  7▲     0▼  "), 6},
+      {Utf8ToCp850(" Symptome 7                  ▼      3▲  "), 7},
       {"", 0},
       {Utf8ToCp850(" Remèdes des colonnes :"), 0},
-      {"   Bry-a.  Bryonia alba", 0},
-      {"   Sulph.  Sulphur", 0},
+      {"   Bry-a.  Bryonia alba", -1},
+      {"   Sulph.  Sulphur", -2},
   };
   ASSERT_EQ(rows.rows.size(), want.size());
+  const std::vector<int16_t> choices = RowSymptoms(rows);
   for (size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(rows.rows[i].text, want[i].first) << i;
-    EXPECT_EQ(rows.rows[i].symptom, want[i].second) << i;
+    EXPECT_EQ(Cp850ToUtf8(rows.rows[i].text), Cp850ToUtf8(want[i].first)) << i;
+    EXPECT_EQ(choices[i], want[i].second) << i;
   }
 }
 

@@ -104,5 +104,20 @@ TEST(ResultsText, AllBelowOnePercentHaveNoSeparator) {
   EXPECT_EQ(text[44], " ");
 }
 
+// The line of each result is the one WriteResultsText writes it on, for each layout.
+TEST(ResultsText, ResultLineIsWhereEachResultIsWritten) {
+  for (const RemedyMatches& m :
+       {WithChances({0.0001, 0.0001, 0.005, 0.5, 1, 2.5, 12, 30, 30, 45}),
+        WithChances({2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        WithChances({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95})}) {
+    const CaseText text = Written(m);
+    for (int i = 0; i < kMatchCount; ++i) {
+      const std::string name = "REMEDE " + std::to_string(i + 1) + " ";
+      EXPECT_EQ(text[ResultLine(m, i)].substr(4, name.size()), name) << i;
+    }
+  }
+  EXPECT_EQ(ResultLine(WithChances({41}), 0), 0);  // nothing listed
+}
+
 }  // namespace
 }  // namespace lisdor

@@ -17,7 +17,8 @@ void TCaseTextView::Draw() {
     const int line = firstLine + y;
     if (line >= 1 && line <= kCaseTextLines && !text[line].empty()) {
       const std::string_view s = text[line];
-      b.MoveStr(0, s.substr(0, static_cast<size_t>(size.x)), colour);
+      b.MoveStr(0, s.substr(0, static_cast<size_t>(size.x)),
+                line == highlightLine ? GetColor(4) : colour);
     }
     WriteLine(0, y, size.x, 1, b);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// A view of one page of the case text: row y shows line first + y over a row of blanks.
-// It does not scroll.
+// A view of one page of the case text: row y shows line first + y over a row of blanks,
+// the line chosen (if any) in the highlight colour. It does not scroll.
 
 #include "tv/view.h"
 
@@ -13,6 +13,7 @@ class TCaseTextView : public TView {
   void Draw() override;
 
   int firstLine;
+  int highlightLine = 0;  // a line of the case text drawn in the highlight colour, or 0
 };
 
 }  // namespace lisdor

@@ -1,17 +1,21 @@
 #include "analysis/screens/differential_window.h"
 
-#include "analysis/comparison.h"
+#include <algorithm>
+
 #include "analysis/explain.h"
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
 #include "analysis/screens/print_screen.h"
+#include "analysis/screens/remedy_picture_window.h"
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/navigation.h"
+#include "questionnaire/symptom_text.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
 #include "shell/expert_desktop.h"
+#include "tv/keys.h"
 
 namespace lisdor {
 
@@ -23,94 +27,133 @@ const TRect kWindowBounds(0, 0, 80, 23);
 constexpr int kInteriorWidth = 78;
 constexpr int kListRows = 20;
 
+std::string TrimmedName(int remedy) {
+  const PatientName name = MmhRemedyName(remedy);
+  std::string text(name.begin(), name.end());
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 }  // namespace
 
-TDifferentialHeading::TDifferentialHeading(const TRect& bounds, const DifferentialRows& rows)
-    : TTextRowsView(bounds), rows_(rows) {}
-
-std::string_view TDifferentialHeading::RowText(int y) const {
-  return y == 0 ? std::string_view(rows_.heading) : std::string_view();
-}
-
-TDifferentialList::TDifferentialList(const TRect& bounds, const DifferentialRows& rows)
-    : TTextRowsView(bounds), position(FirstPosition(rows, bounds.b.y - bounds.a.y)), rows_(rows) {}
-
-std::string_view TDifferentialList::RowText(int y) const {
-  const int i = position.top + y;
-  return i < static_cast<int>(rows_.rows.size()) ? std::string_view(rows_.rows[i].text)
-                                                 : std::string_view();
-}
-
-int TDifferentialList::HighlightRow() const {
-  return position.selected < 0 ? -1 : position.selected - position.top;
-}
-
-TDifferentialWindow::TDifferentialWindow(const DifferentialRows& rows, bool leads)
-    : TLevelWindow(
-          kWindowBounds,
-          Utf8ToCp850(leads ? "Pistes - description trop courte pour conclure" : "Différentiel"),
-          hcDifferential),
-      list(new TDifferentialList(TRect(1, 2, 1 + kInteriorWidth, 2 + kListRows), rows)),
-      rows_(rows) {
+TDifferentialWindow::TDifferentialWindow(const RemedyMatches& matches, std::vector<int> remedies)
+    : TLevelWindow(kWindowBounds, "", hcDifferential),
+      heading(new TTextLineView(TRect(1, 1, 1 + kInteriorWidth, 2))),
+      list(new TChoiceRowsView(TRect(1, 2, 1 + kInteriorWidth, 2 + kListRows))),
+      wording(new TFrameNoteView(TRect(1, size.y - 1, 1 + kInteriorWidth, size.y), "")),
+      matches_(matches),
+      remedies_(std::move(remedies)) {
   palette = WindowPalette::kCyan;
-  Insert(new TDifferentialHeading(TRect(1, 1, 1 + kInteriorWidth, 2), rows));
+  Insert(heading);
   Insert(list);
+  Insert(wording);
+  Build(-1);
+}
+
+void TDifferentialWindow::Build(int keep) {
+  const Questionnaire& q = TheQuestionnaire();
+  const CaseProfile& profile = TheCase().profile;
+  const RemedyData& data = TheRemedyData();
+  const Explanation e =
+      remedies_.empty() ? ExplainCase(profile, matches_, data, MmhRemedyAnswers, q.symptomCount)
+                        : ExplainChosen(profile, remedies_, data, MmhRemedyAnswers, q.symptomCount);
+  remedies_.clear();
+  for (const Candidate& c : e.candidates) remedies_.push_back(c.remedy);
+  rows_ = BuildDifferentialRows(e, profile, q, MmhRemedyName, kInteriorWidth);
+  SetTitle(
+      Utf8ToCp850(e.leads ? "Pistes - description trop courte pour conclure" : "Différentiel"));
+  heading->text = rows_.heading;
+  heading->DrawView();
+  std::vector<std::string> texts;
+  for (const DifferentialRow& r : rows_.rows) texts.push_back(r.text);
+  list->SetRows(std::move(texts), RowSymptoms(rows_));
+  if (keep >= 0) list->ChooseRow(keep);
+  ShowWording();
 }
 
 int TDifferentialWindow::Chosen() const {
-  const int i = list->position.selected;
-  return i < 0 ? 0 : rows_.rows[i].symptom;
+  return std::max(list->Chosen(), 0);
+}
+
+int TDifferentialWindow::ChosenColumn() const {
+  return list->Chosen() < 0 ? -list->Chosen() - 1 : -1;
+}
+
+void TDifferentialWindow::ShowWording() {
+  const int column = ChosenColumn();
+  std::string words;
+  if (column >= 0) {
+    words = TrimmedName(remedies_[static_cast<size_t>(column)]) +
+            Utf8ToCp850(" : ◄┘ ou M sa matière médicale, ← → un autre des dix");
+  } else if (Chosen() != 0) {
+    words = SymptomWording(TheQuestionnaire(), Chosen());
+  }
+  wording->text = words.empty() ? "" : " " + words + " ";
+  wording->Show(!words.empty());
+}
+
+bool TDifferentialWindow::StepColumn(int column, int step) {
+  const auto shown = [&](int remedy) {
+    return std::find(remedies_.begin(), remedies_.end(), remedy) != remedies_.end();
+  };
+  int place = 0;
+  for (int i = 0; i < kMatchCount; ++i) {
+    if (matches_[static_cast<size_t>(i)].remedy == remedies_[static_cast<size_t>(column)])
+      place = i;
+  }
+  for (int k = 1; k < kMatchCount; ++k) {
+    const int i = ((place + step * k) % kMatchCount + kMatchCount) % kMatchCount;
+    const int remedy = matches_[static_cast<size_t>(i)].remedy;
+    if (remedy > 0 && !shown(remedy)) {
+      remedies_[static_cast<size_t>(column)] = remedy;
+      return true;
+    }
+  }
+  return false;
 }
 
 void TDifferentialWindow::LevelCommand(uint16_t command) {
   switch (command) {
     case cmOK:
-      // A symptom the questionnaire cannot show is refused, as in the index.
-      if (Chosen() != 0 && ReachableSymptom(TheQuestionnaire(), Chosen())) {
+    case cmRemedyPicture:
+      if (ChosenColumn() >= 0) {
+        const int ended = ShowRemedyPicture(remedies_[static_cast<size_t>(ChosenColumn())]);
+        if (ended != 0) EndModal(static_cast<uint16_t>(ended));
+      } else if (command == cmOK && Chosen() != 0 &&
+                 ReachableSymptom(TheQuestionnaire(), Chosen())) {
+        // A symptom the questionnaire cannot show is refused, as in the index.
         EndModal(cmOK);
       } else {
         ErrorBeep();
       }
       return;
-    case cmLineDown:
-      list->position = RowDown(rows_, list->position, kListRows);
-      break;
-    case cmLineUp:
-      list->position = RowUp(rows_, list->position, kListRows);
-      break;
-    case cmPageDown:
-      list->position = PageDown(rows_, list->position, kListRows);
-      break;
-    case cmPageUp:
-      list->position = PageUp(rows_, list->position, kListRows);
-      break;
     case cmPrint:
       PrintDifferential(rows_, title);
       return;
     default:
+      if (list->Move(command)) ShowWording();
       return;
   }
-  list->DrawView();
 }
 
 void TDifferentialWindow::LevelKey(TEvent& event) {
+  const uint16_t key = event.keyCode;
   ClearEvent(event);
-  ErrorBeep();
+  const int column = ChosenColumn();
+  if ((key == kbLeft || key == kbRight) && column >= 0 &&
+      StepColumn(column, key == kbRight ? 1 : -1)) {
+    Build(list->ChosenRow());
+  } else {
+    ErrorBeep();
+  }
 }
 
-int RunDifferential() {
-  const Questionnaire& q = TheQuestionnaire();
+int RunDifferential(const std::vector<int>& remedies) {
   CaseState& c = TheCase();
-  const RemedyData& data = TheRemedyData();
-  // The comparison is made again on the unchanged profile: the same matches as the summary's.
-  const Explanation e = ExplainCase(c.profile, CompareProfile(c.profile, data), data,
-                                    MmhRemedyAnswers, q.symptomCount);
-  const DifferentialRows rows =
-      BuildDifferentialRows(e, c.profile, q, MmhRemedyName, kInteriorWidth);
-
   const uint16_t saved = App().HelpCtx();
   App().SetHelpCtx(hcDifferential);
-  auto* window = new TDifferentialWindow(rows, e.leads);
+  // The comparison is made again on the unchanged profile: the same matches as the summary's.
+  auto* window = new TDifferentialWindow(CompareProfile(c.profile, TheRemedyData()), remedies);
   App().Desktop()->Insert(window);
   const uint16_t command = window->Execute();
   int result = command == cmCancel ? 0 : command;

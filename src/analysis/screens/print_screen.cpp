@@ -108,4 +108,8 @@ void PrintDifferential(const DifferentialRows& rows, std::string_view title) {
   PrintDocument([&] { return DifferentialPrintout(rows, title, Heading(), AccentsForLocale()); });
 }
 
+void PrintLines(const std::vector<std::string>& lines, std::string_view title) {
+  PrintDocument([&] { return LinesPrintout(lines, title, Heading(), AccentsForLocale()); });
+}
+
 }  // namespace lisdor

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/differential_rows.h"
 
@@ -20,6 +21,9 @@ void PrintCase();
 
 // Prints the differential (title CP850, as the window shows it) the same way.
 void PrintDifferential(const DifferentialRows& rows, std::string_view title);
+
+// Prints lines of text under a title (both CP850, as a window shows them) the same way.
+void PrintLines(const std::vector<std::string>& lines, std::string_view title);
 
 // The notice of a print sent to the spooler, with its job name (UTF-8, may be empty). CP850,
 // for MessageBox, whose one parameter is the job name.

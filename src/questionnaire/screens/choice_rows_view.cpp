@@ -54,6 +54,16 @@ bool TChoiceRowsView::Move(uint16_t command) {
   return true;
 }
 
+void TChoiceRowsView::ChooseRow(int i) {
+  if (i < 0 || i >= static_cast<int>(symptoms_.size()) || symptoms_[static_cast<size_t>(i)] == 0) {
+    return;
+  }
+  choice_.selected = i;
+  if (i < choice_.top) choice_.top = i;
+  if (i >= choice_.top + size.y) choice_.top = i - size.y + 1;
+  DrawView();
+}
+
 int TChoiceRowsView::Chosen() const {
   return choice_.selected < 0 ? 0 : symptoms_[static_cast<size_t>(choice_.selected)];
 }

@@ -37,8 +37,12 @@ class TChoiceRowsView : public TTextRowsView {
   // cmLineDown, cmLineUp, cmPageDown and cmPageUp move the choice and redraw; false for any
   // other command.
   bool Move(uint16_t command);
-  // The chosen row's symptom, or 0.
+  // What the chosen row holds (its symptom, or the value its owner gave it), or 0.
   int Chosen() const;
+  // The chosen row (from 0), or -1.
+  int ChosenRow() const { return choice_.selected; }
+  // Chooses row i when it can be chosen, scrolled to show it; redrawn.
+  void ChooseRow(int i);
   // True when rows lie above the first shown, or below the last.
   bool MoreAbove() const { return choice_.top > 0; }
   bool MoreBelow() const { return choice_.top + size.y < static_cast<int>(texts_.size()); }

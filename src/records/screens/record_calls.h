@@ -13,6 +13,11 @@ namespace lisdor {
 // the program. Safe to call more than once; the other calls here make it themselves.
 void InstallRecordScreens();
 
+// The picture in words of remedy n of the materia medica, shown by F4 on the known remedies:
+// installed from above; it returns 0 after Esc, else cmQuit or cmBegin.
+using RemedyPictureHook = int (*)(int n);
+RemedyPictureHook& TheRemedyPictureHook();
+
 // The records list (F3): 0 for Esc, else cmOK with the chosen record's name and answers,
 // cmBegin or cmQuit. Deletions are written before it returns.
 uint16_t ChooseDossier(PatientName& name, CaseProfile& answers);

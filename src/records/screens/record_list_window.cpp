@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "records/record_list.h"
+#include "records/screens/record_calls.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
@@ -63,6 +64,14 @@ TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKi
   growMode = gfGrowHiY;
   typedView = new TTypedLettersView(TRect(2, size.y - 1, size.x - 2, size.y), typeAhead_);
   Insert(typedView);
+  if (kind_.showsPicture) {
+    // At the right of the bottom frame, beside the letters typed.
+    std::string note = Utf8ToCp850(" F4 Matière médicale ");
+    const int width = static_cast<int>(note.size());
+    pictureNote = new TFrameNoteView(TRect(size.x - 2 - width, size.y - 1, size.x - 2, size.y),
+                                     std::move(note));
+    Insert(pictureNote);
+  }
 }
 
 void TRecordListWindow::TypeLetter(char letter) {
@@ -110,6 +119,10 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
       ListPageDown(f, Rows());
     } else if (command == cmPageUp) {
       ListPageUp(f, Rows());
+    } else if (command == cmRemedyPicture && kind_.showsPicture && TheRemedyPictureHook()) {
+      if (const int ended = TheRemedyPictureHook()(f.listCurrent))
+        EndModal(static_cast<uint16_t>(ended));
+      return;
     } else if (command == cmDeleteRecord && kind_.canDelete) {
       ClearEvent(event);
       DeleteCurrentAfterAsking(f);

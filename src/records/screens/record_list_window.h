@@ -22,6 +22,9 @@ struct RecordListKind {
   RecordsState* records;
   uint16_t fullContext;  // help context of a list with records
   bool canDelete;        // Shift-Del removes the highlighted record once confirmed
+  // F4 shows the highlighted remedy's picture in words (the known remedies), through the
+  // hook installed from above.
+  bool showsPicture = false;
 };
 
 class TRecordListView : public TView {
@@ -48,6 +51,7 @@ class TRecordListWindow : public TScreenWindow {
 
   TRecordListView* view = nullptr;
   TTypedLettersView* typedView = nullptr;  // the letters typed in a row, on the bottom frame
+  TFrameNoteView* pictureNote = nullptr;   // " F4 Matière médicale ", when it shows pictures
 
  protected:
   // Takes the interior view (made by the derived window) and inserts it.

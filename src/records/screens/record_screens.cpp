@@ -49,6 +49,11 @@ void ShowFileUpdate(bool updating) {
 
 }  // namespace
 
+RemedyPictureHook& TheRemedyPictureHook() {
+  static RemedyPictureHook hook = nullptr;
+  return hook;
+}
+
 void InstallRecordScreens() {
   static bool installed = false;
   if (installed) return;
