@@ -57,8 +57,8 @@ std::vector<TStatusDef> ExpertStatusDefs() {
         // Ctrl-PrtSc cannot be sent by a terminal: the line shows its substitute.
         Item("Ctrl-P Imprimer │", kbCtrlPrtSc, cmPrint),
         Item("D Différentiel", CharKey('D'), cmDifferential), Hidden(CharKey('d'), cmDifferential),
-        Hidden(kbSpace, cmMarkRemedy), Hidden(CharKey('M'), cmRemedyPicture),
-        Hidden(CharKey('m'), cmRemedyPicture)}},
+        Hidden(kbSpace, cmMarkRemedy), Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp),
+        Hidden(CharKey('M'), cmRemedyPicture), Hidden(CharKey('m'), cmRemedyPicture)}},
       {2221,
        2221,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),

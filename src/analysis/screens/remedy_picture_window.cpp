@@ -10,23 +10,23 @@
 #include "shell/beep.h"
 #include "shell/commands.h"
 #include "shell/expert_app.h"
-#include "shell/expert_desktop.h"
 
 namespace lisdor {
 
 namespace {
 
-// The window covers the desktop; the text fills its interior but for a margin of one blank.
-const TRect kWindowBounds(0, 0, 80, 23);
+// The text fills the window's interior but for a margin of one blank.
 constexpr int kTextWidth = 76;
 
 }  // namespace
 
 TRemedyPictureWindow::TRemedyPictureWindow(std::string windowTitle, std::vector<std::string> lines)
-    : TLevelWindow(kWindowBounds, std::move(windowTitle), hcRemedyPicture),
+    // Over every row above the status line, above the lists it opens from.
+    : TLevelWindow(AboveStatusBounds(0, 80), std::move(windowTitle), hcRemedyPicture),
       text(new TChoiceRowsView(TRect(1, 1, size.x - 1, size.y - 1))),
       lines_(std::move(lines)) {
   palette = WindowPalette::kCyan;
+  growMode = gfGrowHiY;
   Insert(text);
   std::vector<std::string> shown;
   for (const std::string& line : lines_) shown.push_back(" " + line);
@@ -60,7 +60,7 @@ int ShowRemedyPicture(int n) {
   App().SetHelpCtx(hcRemedyPicture);
   auto* window =
       new TRemedyPictureWindow(Utf8ToCp850("Matière médicale : ") + trimmed, std::move(lines));
-  App().Desktop()->Insert(window);
+  App().Insert(window);
   const uint16_t command = window->Execute();
   App().SetHelpCtx(saved);
   delete window;

@@ -37,8 +37,13 @@ std::string Padded(std::string text, size_t width) {
 std::string SearchRowText(const WordSearch& search, const WordMatch& m, char grade, int width) {
   std::string words = search.Text(m);
   if (m.entry != 0) words += " (index)";
+  // The page's name without its number ("Page 29 : Dos et membres" -> "Dos et membres").
+  std::string_view page = search.PageTitle(m);
+  if (const size_t colon = page.find(" : "); page.starts_with("Page ") && colon != page.npos) {
+    page.remove_prefix(colon + 3);
+  }
   std::string row = Padded("  " + std::string(1, grade == '-' ? ' ' : grade), kWordsColumn) +
-                    Padded(words, kWordsWidth) + "  " + search.PageTitle(m);
+                    Padded(words, kWordsWidth) + "  " + std::string(page);
   row.resize(static_cast<size_t>(std::max(width, 0)), ' ');
   return row;
 }
