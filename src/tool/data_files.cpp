@@ -54,8 +54,8 @@ std::vector<ReadingNote> ReadingNotes(const RecordsReading& r) {
 std::vector<std::string> AnswerDamageNotes(const DossierImage& image) {
   std::vector<std::string> notes;
   for (const DamagedAnswer& d : DamagedAnswers(image)) {
-    notes.push_back("Le dossier « " + PrintableText(PatientNameText(image.Name(d.record))) +
-                    " » : la réponse au symptôme " + std::to_string(d.symptom) +
+    notes.push_back("Le dossier " + QuotedInput(PatientNameText(image.Name(d.record))) +
+                    " : la réponse au symptôme " + std::to_string(d.symptom) +
                     " est abîmée (valeur " + std::to_string(d.nibble) +
                     ") ; elle est lue comme sans réponse.");
   }
