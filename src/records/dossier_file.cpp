@@ -232,6 +232,8 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
   RecordsReading reading;
   int code = ReadDossierFiles(image, hooks, reading);
   if (code != kDosOk) return code;
+  // Found before an older edition's answers are moved, which reads them as not answered.
+  const std::vector<DamagedAnswer> damagedAnswers = DamagedAnswers(image);
   const WithdrawnAnswers withdrawn = BringToCurrentEdition(image);
   // A zero-length file is still there and goes to the backup like any other, unless the
   // records come from the backup, which stays.
@@ -257,6 +259,14 @@ int OpenDossierFile(DossierFile& f, const RecordHooks& hooks) {
     Show(hooks, DamagedFileMessage(reading.damaged, keptName, reading.joinedFromBackup));
   }
   if (withdrawn.answers > 0) Show(hooks, WithdrawnAnswersMessage(withdrawn));
+  // Read as not answered; told at each start until the record is stored again.
+  if (!damagedAnswers.empty()) {
+    const PatientName name = image.Name(damagedAnswers[0].record);
+    std::string_view text(name.data(), name.size());
+    while (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    Show(hooks, DamagedAnswersMessage(text, damagedAnswers[0].symptom,
+                                      static_cast<int>(damagedAnswers.size()) - 1));
+  }
   RebuildLetterIndex(f);
   f.recordsAvailable = true;
   f.recordsModified = false;

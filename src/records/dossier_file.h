@@ -93,7 +93,8 @@ int ReadDossierFiles(DossierImage& image, const RecordHooks& hooks, RecordsReadi
 // (already reported). With Dossiers.Lsr absent or empty beside a Dossiers.Bak, the records
 // are taken back from the backup, which stays. A damaged file (see ReadDossierFiles) gives
 // its whole records to the new Dossiers.Lsr and is kept as it was under a name of its own
-// that no rotation removes (FreeDamagedName); the backup stays. Both are said in a message.
+// that no rotation removes (FreeDamagedName); the backup stays. Both are said in a message,
+// as are stored answers packed as no grade (DamagedAnswers), read as not answered.
 int OpenDossierFile(DossierFile& f, const RecordHooks& hooks);
 // The program's records: takes the records lock of the folder first; while another program
 // holds it (kRecordsLockHeld) or when it cannot be taken at all (its DOS result), says so and

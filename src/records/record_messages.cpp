@@ -130,6 +130,21 @@ RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view kep
   return {text, kAttentionOkBox};
 }
 
+RecordMessage DamagedAnswersMessage(std::string_view name, int symptom, int others) {
+  std::string first = Utf8ToCp850("Le dossier « ");
+  for (char c : name) first += static_cast<unsigned char>(c) < 0x20 ? '?' : c;  // no box mark
+  first += Utf8ToCp850(" » a une réponse");
+  std::string text = Centred(first);
+  text += kNewLine;
+  text += Centred(Utf8ToCp850("abîmée (symptôme " + std::to_string(symptom) +
+                              "), lue comme sans réponse."));
+  if (others > 0) {
+    text += kNewLine;
+    text += Centred("et " + std::to_string(others) + " autre(s) : lisdor-tool check les nomme.");
+  }
+  return {text, kAttentionOkBox};
+}
+
 RecordMessage RecordsLockedMessage() {
   std::string text = Centred(Utf8ToCp850("Les dossiers de ce répertoire"));
   text += kNewLine;

@@ -49,6 +49,11 @@ RecordMessage RecoveredFromBackupMessage();
 // Dossiers.Bak sont gardés,".
 RecordMessage DamagedFileMessage(std::string_view fileName, std::string_view keptName,
                                  int joinedFromBackup = 0);
+// Stored answers packed as no grade (name: the first such record's, code page 850, symptom:
+// its first damaged answer; others: how many more there are): "Le dossier « <name> » a une
+// réponse" / "abîmée (symptôme <n>), lue comme sans réponse." / with others "et <k> autre(s) :
+// lisdor-tool check les nomme.", centred, in the "Attention" box.
+RecordMessage DamagedAnswersMessage(std::string_view name, int symptom, int others);
 // The records are open in another program of the same folder: three centred lines in the
 // "Attention" box.
 RecordMessage RecordsLockedMessage();

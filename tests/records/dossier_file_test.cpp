@@ -342,6 +342,35 @@ TEST(OpenDossierFile, AKeptDamagedFileIsNeverWrittenOver) {
   for (const std::string& name : kept) EXPECT_EQ(ReadFile(name), "kept as " + name);
 }
 
+// Answers packed as no grade are read as not answered and told, naming the first record and
+// symptom; the bytes stay as they are until the record is stored again.
+TEST(OpenDossierFile, AnswersPackedAsNoGradeAreToldAndReadAsNotAnswered) {
+  const struct {
+    const char* label;
+    std::vector<std::pair<int, size_t>> damaged;  // record, packed byte made 0xB5
+    RecordMessage message;
+  } cases[] = {
+      {"one", {{2, 5}}, DamagedAnswersMessage("DUPONT", 11, 0)},
+      {"three in two records", {{1, 0}, {3, 100}, {3, 101}},
+       DamagedAnswersMessage("ARNAUD", 1, 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempFolder folder;
+    DossierImage image = test::MakeImage(ThreeRecords());
+    for (auto [record, byte] : c.damaged) image.Record(record)[kAnswersOffset + byte] = 0xB5;
+    WriteFile("Dossiers.Lsr", test::ImageBytes(image));
+    test::MessageLog log;
+    DossierFile f;
+    ASSERT_EQ(OpenDossierFile(f, log.Hooks()), 0);
+    EXPECT_EQ(log.messages, std::vector<RecordMessage>{c.message});
+    const auto [record, byte] = c.damaged[0];
+    EXPECT_EQ(f.image->Answers(record)[static_cast<int>(2 * byte) + 1], kNotAnswered);
+    EXPECT_EQ(f.image->Answers(record)[static_cast<int>(2 * byte) + 2], 5);
+    EXPECT_EQ(ImageOf(ReadFile("Dossiers.Lsr")).Record(record)[kAnswersOffset + byte], 0xB5);
+  }
+}
+
 struct JoinCase {
   std::string label;
   std::vector<test::FixtureRecord> lsr;
