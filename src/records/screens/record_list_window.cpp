@@ -74,6 +74,15 @@ TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKi
   }
 }
 
+void TRecordListWindow::ChangeBounds(const TRect& bounds) {
+  TScreenWindow::ChangeBounds(bounds);
+  RecordsState& f = *kind_.records;
+  if (f.listCurrent > f.listTop + Rows() - 1) {
+    f.listTop = static_cast<int16_t>(f.listCurrent - (Rows() - 1));
+    if (view) view->DrawView();
+  }
+}
+
 void TRecordListWindow::TypeLetter(char letter) {
   RecordsState& f = *kind_.records;
   typeAhead_.Type(letter, SteadyMilliseconds(),

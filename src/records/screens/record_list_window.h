@@ -46,6 +46,9 @@ class TRecordListWindow : public TScreenWindow {
   // Destroys the interior view first.
   ~TRecordListWindow() override;
   void HandleEvent(TEvent& event) override;
+  // Follows a change of the screen's height; a highlight below the rows still shown scrolls
+  // up onto the last of them.
+  void ChangeBounds(const TRect& bounds) override;
 
   const RecordListKind& Kind() const { return kind_; }
 

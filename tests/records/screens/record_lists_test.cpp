@@ -132,6 +132,31 @@ TEST_F(RecordListScreen, PageDownWithThirtyAndWithTenRecords) {
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(RecordListScreen, AScreenOfTwentyFourRowsShowsTwentyOneAndKeepsTheHighlightShown) {
+  test::OpenDossiers(Numbered(30));
+  test::UiHarness ui;
+  for (int i = 0; i < 21; ++i) ui.Keys({kbDown});
+  ui.Check([&] {
+      EXPECT_TRUE(Highlighted(ui, 21));  // N022 on the last of 22 rows
+    });
+  ui.terminal().PushResize(80, 24);
+  ui.Check([&] {
+      // 21 rows from row 1, the bottom frame on row 22, the status line on row 23.
+      EXPECT_EQ(TheDossiers().listTop, 2);
+      EXPECT_EQ(ListRow(ui, 20), Row("N022"));
+      EXPECT_NE(ui.Attr(22, 21), ui.Attr(22, 20));  // its row highlighted, the one above not
+      EXPECT_EQ(ui.RowCp850(22).substr(21, 38), "\xC8" + std::string(36, '\xCD') + "\xBC");
+      EXPECT_EQ(ui.Row(23).rfind(" Alt-X Quitter", 0), 0u);
+    })
+      .Keys({kbPgDn})
+      .Check([&] {
+        EXPECT_EQ(TheDossiers().listTop, 10);  // 30 - 20
+        EXPECT_EQ(TheDossiers().listCurrent, 20);
+      })
+      .Keys({kbEsc});
+  ui.Run([&] { ChooseDossier(name_, answers_); });
+}
+
 TEST_F(RecordListScreen, LettersJumpAndOtherKeysRing) {
   test::OpenDossiers({"ARNAUD", "DUPONT"});
   test::UiHarness ui;
