@@ -83,6 +83,16 @@ TIndexWindow::TIndexWindow(char letter)
   TypeLetter(letter);
 }
 
+void TIndexWindow::ChangeBounds(const TRect& bounds) {
+  TLevelWindow::ChangeBounds(bounds);
+  NavigationState& nav = TheCase().nav;
+  const int rows = list->size.y;
+  if (nav.indexSelected > nav.indexTop + rows - 1) {
+    nav.indexTop = static_cast<int16_t>(nav.indexSelected - (rows - 1));
+    list->DrawView();
+  }
+}
+
 void TIndexWindow::TypeLetter(char letter) {
   typeAhead_.Type(letter, SteadyMilliseconds(), [](std::string_view typed) {
     const auto jump = IndexTypedJump(TheQuestionnaire().index, typed);

@@ -30,6 +30,9 @@ class TIndexWindow : public TLevelWindow {
  public:
   // letter: the one typed on the questionnaire screen, the first of the letters in a row.
   explicit TIndexWindow(char letter);
+  // Follows a change of the screen's height; a selection below the rows still shown scrolls
+  // up onto the last of them.
+  void ChangeBounds(const TRect& bounds) override;
 
   TIndexListView* list;
   TTypedLettersView* typedView;

@@ -68,6 +68,28 @@ TEST_F(IndexScreen, ALetterOpensTheListWhereItsEntriesStart) {
   ui.Run([&] { RunChapters(); });
 }
 
+TEST_F(IndexScreen, AScreenLosingARowKeepsTheSelectionShown) {
+  SymptomIndex& index = TheQuestionnaire().index;
+  for (int n = 10; n <= 40; ++n) {
+    index.entries[n].text = test::IndexLine("Zele", 6);
+    index.entries[n].symptomNo = 6;
+  }
+  index.count = 40;
+  test::UiHarness ui;
+  ui.Type("a").Check([&] {
+    nav().indexTop = 1;
+    nav().indexSelected = 22;  // the last of 22 rows
+  });
+  ui.terminal().PushResize(80, 24);
+  ui.Check([&] {
+    // 21 rows now (screen rows 1 to 21): the selection on the last of them.
+    EXPECT_EQ(nav().indexTop, 2);
+    EXPECT_EQ(ui.Attr(kListColumn, 21), kHighlight);
+    EXPECT_EQ(ui.RowCp850(22).substr(kListColumn - 1, 1), "\xC8");
+  });
+  ui.Run([&] { RunChapters(); });
+}
+
 TEST_F(IndexScreen, AKeyWordOfTwentySixCharactersKeepsABlankBeforeItsNumber) {
   const std::string word = "Brulure des yeux et du nez";  // 26 characters
   TheQuestionnaire().index.entries[5].text = word + "S  3";
