@@ -20,7 +20,7 @@ constexpr int kInteriorWidth = 78;
 constexpr size_t kMaxWordBytes = 30;
 // The columns of a row: grade, words found, page title.
 constexpr int kWordsColumn = 6;
-constexpr int kWordsWidth = 46;
+constexpr int kWordsWidth = 44;
 
 bool WordCharacter(uint8_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||

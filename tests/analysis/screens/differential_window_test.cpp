@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/comparison.h"
+#include "analysis/remedy_data.h"
+#include "analysis/results_text.h"
 #include "analysis/screens/summary_screen.h"
-#include "questionnaire/symptom_text.h"
 #include "analysis_screen_fixture.h"
 #include "platform/cp850.h"
+#include "questionnaire/symptom_text.h"
 #include "shell/commands.h"
 #include "tv/keys.h"
 
@@ -143,6 +146,83 @@ TEST_F(AnalysisScreens, OnTheMonochromeSetUpTheChosenRowStandsOut) {
       })
       .Keys({kbEsc, kbEsc, kbEsc});
   ui.Run([&] { RunSummary(); });
+}
+
+// On the probable remedies, Up and Down choose a remedy, Space marks up to three (their
+// numbers left of the names), D compares the marked ones and M shows the chosen one's picture.
+TEST_F(AnalysisScreens, MarkedRemediesAreComparedAndMShowsThePicture) {
+  UiHarness ui;
+  LoadData(ui);
+  SetAnswers(test::DataFolderRemedyAnswers(17));
+  RemedyMatches m{};
+  const auto Whole = [](int remedy) {
+    const PatientName name = MmhRemedyName(remedy);
+    std::string text(name.begin(), name.end());
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  ui.Keys({kbEnter})
+      .Check([&] { m = CompareProfile(TheCase().profile, TheRemedyData()); })
+      .Keys({kbDown, kbSpace, kbDown, kbDown, kbDown, kbSpace})
+      .Check([&] {
+        // Line 23 of the case text on screen row 2.
+        const int second = ResultLine(m, 1) - 21, fifth = ResultLine(m, 4) - 21;
+        EXPECT_EQ(ui.Cols(second, 1, 5), "   1 ");
+        EXPECT_EQ(ui.Cols(fifth, 1, 5), " ► 2 ");  // the pointer, the mark
+      })
+      .Type("D")
+      .Keys({kbPgDn, kbPgDn, kbPgDn, kbPgDn, kbPgDn, kbPgDn})
+      .Check([&] {
+        // The columns' whole names, at the end: the marked remedies, not the first.
+        EXPECT_TRUE(ui.ScreenHas(Whole(m[1].remedy))) << ui.Rows(0, 24);
+        EXPECT_TRUE(ui.ScreenHas(Whole(m[4].remedy)));
+        EXPECT_FALSE(ui.ScreenHas(Whole(m[0].remedy)));
+      })
+      .Keys({kbEsc})
+      .Type("M")
+      .Check([&] {
+        EXPECT_NE(ui.Row(0).find(" Matière médicale : " + Whole(m[4].remedy) + " "),
+                  std::string::npos)
+            << ui.Row(0);
+      })
+      .Keys({kbEsc, kbUp, kbSpace, kbUp, kbSpace})  // a fourth mark is refused
+      .Check([&] { EXPECT_EQ(ui.Beeps(), 1); })
+      .Keys({kbEsc, kbEsc});
+  ui.Run([&] { RunSummary(); });
+}
+
+// The chosen row's whole words stand on the bottom frame, an arrow tells of more rows below,
+// and Right on a column's remedy row gives that column the next of the ten remedies.
+TEST_F(AnalysisScreens, TheDifferentialShowsWholeWordsAndChangesAColumnsRemedy) {
+  UiHarness ui;
+  LoadData(ui);
+  const CaseProfile answers = test::DataFolderRemedyAnswers(17);
+  SetAnswers(answers);
+  const std::string wording =
+      Cp850ToUtf8(SymptomWording(TheQuestionnaire(), StrongestSymptom(answers)));
+  std::string lastHead;
+  ui.Keys({kbEnter})
+      .Type("D")
+      .Check([&] {
+        EXPECT_EQ(ui.Cols(23, 2, static_cast<int>(wording.size())), wording);
+        EXPECT_EQ(ui.Cols(22, 78, 1), "↓");  // more rows below the last shown
+      })
+      .Keys({kbPgDn, kbPgDn, kbPgDn, kbPgDn, kbPgDn, kbPgDn});
+  for (int i = 0; i < 30; ++i) ui.Keys({kbDown});  // to the last column's remedy row
+  ui.Check([&] {
+      EXPECT_NE(ui.Row(23).find("◄┘ ou M sa matière médicale, ← → un autre des dix"),
+                std::string::npos)
+          << ui.Row(23);
+      lastHead = ui.Row(23);  // the column's whole remedy name on the bottom frame
+    })
+      .Keys({kbRight})
+      .Check([&] { EXPECT_NE(ui.Row(23), lastHead); })
+      .Keys({kbLeft})
+      .Check([&] { EXPECT_EQ(ui.Row(23), lastHead); })
+      .Keys({kbEnter})
+      .Check([&] { EXPECT_NE(ui.Row(0).find(" Matière médicale : "), std::string::npos); })
+      .Keys({kbEsc, kbEsc, kbEsc, kbEsc});
+  ui.Run([&] { RunSummary(); });
+  EXPECT_EQ(ui.Beeps(), 0);
 }
 
 }  // namespace
