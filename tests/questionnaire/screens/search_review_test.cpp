@@ -34,7 +34,7 @@ TEST_F(SearchAndReview, AWordTypedListsItsSymptomsWithGradeAndPageAndEnterGoesTh
       .Check([&] {
         EXPECT_EQ(ui.Cols(2, 1, 22), " Mot cherché : BRU_   ");
         EXPECT_TRUE(ui.ScreenHas("1 symptôme trouvé"));
-        EXPECT_EQ(ui.Cols(4, 1, 62), test::PadTo("  5   Brulure (index)", 50) + "  P Page 8");
+        EXPECT_EQ(ui.Cols(4, 1, 60), test::PadTo("  5   Brulure (index)", 50) + "  P Page 8");
       })
       .Keys({kbBack, kbBack, kbBack})
       .Type("ptome 4")
