@@ -8,6 +8,12 @@ namespace {
 
 // Second edition: two dream lines gave way to anxious restlessness and trembling.
 constexpr std::array<int, 2> kSecond = {136, 137};
+// Third edition: thirteen lines that the evaluation does not miss gave way to the classical
+// keynotes that had none: burning pains better from heat (9), alternating sides (19), worse
+// from bathing (39), cold food and ices (58), coffee (60), bread (61), vaccination (78),
+// tobacco (79), sighing (91), mildness (107), dark clotted bleeding (220), sweat that brings
+// no relief (245), suppressed eruptions (276).
+constexpr std::array<int, 13> kThird = {9, 19, 39, 58, 60, 61, 78, 79, 91, 107, 220, 245, 276};
 
 }  // namespace
 
@@ -15,6 +21,8 @@ std::span<const int> LinesChangedIn(int edition) {
   switch (edition) {
     case 2:
       return kSecond;
+    case 3:
+      return kThird;
     default:
       return {};
   }

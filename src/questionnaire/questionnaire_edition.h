@@ -10,7 +10,7 @@
 namespace lisdor {
 
 // The edition of the questionnaire this program ships with.
-inline constexpr int kQuestionnaireEdition = 2;
+inline constexpr int kQuestionnaireEdition = 3;
 // The edition of a case that does not record one. Files written before editions were recorded
 // come from the second edition or the first, which differ only on lines 136 and 137; the
 // second edition kept those answers, so such a file is read as the second.

@@ -71,6 +71,30 @@ TEST(IndexSourceFaults, WordsAreCheckedAndSortedByTheirFirstLetter) {
   EXPECT_EQ(lines[2].substr(26), "S  1");
 }
 
+// The number column keeps its blank, and one set of words never names two symptoms.
+TEST(IndexSourceFaults, AWordOfTwentySixCharactersOrTheSameWordsForTwoSymptomsAreRefused) {
+  BuildLog questLog;
+  const QuestSource q = SmallQuest(questLog);
+  struct Case {
+    std::string source, expected;
+  };
+  const Case cases[] = {
+      {"chaud: " + std::string(26, 'a') + "\nfroid: Froid\n", "dépasse 25 caractères"},
+      {"chaud: Trac\nfroid: trac\n", "« Trac » désigne deux symptômes (« chaud » et « froid »)"},
+  };
+  for (const Case& c : cases) {
+    BuildLog log;
+    BuildIndexLines(c.source, "i.txt", q, log);
+    EXPECT_TRUE(Mentions(log, c.expected)) << c.source;
+  }
+  BuildLog log;
+  const auto lines =
+      BuildIndexLines("chaud: " + std::string(25, 'a') + "; Trac\nfroid: Trac, frilosité\n",
+                      "i.txt", q, log);
+  EXPECT_TRUE(log.Ok());
+  EXPECT_EQ(lines.size(), 3u);
+}
+
 TEST(IndexSourceFaults, ASymptomWithoutAnyWordIsReported) {
   BuildLog questLog;
   const QuestSource q = SmallQuest(questLog);

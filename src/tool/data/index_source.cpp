@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/cp850.h"
 #include "platform/printable_text.h"
 #include "questionnaire/index_loader.h"
 #include "tool/data/source_text.h"
@@ -75,8 +76,9 @@ std::vector<std::string> BuildIndexLines(const std::string& text, const std::str
         log.Error(file, lineNo, QuotedInput(word) + " doit commencer par une lettre sans accent");
         continue;
       }
-      if (cp->size() > kIndexWordWidth) {
-        log.Error(file, lineNo, QuotedInput(word) + " dépasse 26 caractères");
+      if (cp->size() > kIndexWordLimit) {
+        log.Error(file, lineNo,
+                  QuotedInput(word) + " dépasse 25 caractères (un blanc doit précéder le numéro)");
         continue;
       }
       entries.insert(Entry{Folded(*cp), *cp, symptom});
@@ -85,6 +87,17 @@ std::vector<std::string> BuildIndexLines(const std::string& text, const std::str
   }
   for (size_t s = 1; s < covered.size(); ++s) {
     if (!covered[s]) log.Error(file, 0, "le symptôme « " + quest.keys[s - 1] + " » n'a aucun mot");
+  }
+  // The entries sort by their folded words: the same words for two symptoms stand together.
+  for (auto e = entries.begin(); e != entries.end(); ++e) {
+    const auto next = std::next(e);
+    if (next != entries.end() && next->folded == e->folded && next->symptom != e->symptom) {
+      log.Error(file, 0,
+                QuotedInput(Cp850ToUtf8(e->word)) + " désigne deux symptômes (« " +
+                    quest.keys[static_cast<size_t>(e->symptom - 1)] + " » et « " +
+                    quest.keys[static_cast<size_t>(next->symptom - 1)] +
+                    " ») : dites lequel dans les mots de chacun");
+    }
   }
   if (entries.size() > kIndexCapacity)
     log.Error(file, 0, std::to_string(entries.size()) + " mots, 1300 au plus");
