@@ -27,6 +27,15 @@ namespace {
 
 constexpr uint64_t kDefaultSeed = 20000801;
 
+// The correlation of two remedies' vectors (each of length about 10000).
+double Correlation(const RemedyData& r, int a, int b) {
+  const ProfileVector va = r.remedies.Vector(a);
+  const ProfileVector vb = r.remedies.Vector(b);
+  int32_t dot = 0;
+  for (int k = 1; k <= kDimensions; ++k) dot += int32_t{va.words[k]} * vb.words[k];
+  return dot / 1e8;
+}
+
 }  // namespace
 
 std::string LoadEvaluationData(const std::string& dir, EvaluationData& data) {
@@ -125,17 +134,11 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
     }
   }
   e.tiesAtTop = e.selfCases > 0 ? ties / e.selfCases : 0;
+  e.closePairs = ClosePairs(r);
+  e.pairsAbove80 = static_cast<int>(e.closePairs.size());
   for (int a = 1; a <= r.remedyCount; ++a) {
-    const ProfileVector va = r.remedies.Vector(a);
     for (int b = a + 1; b <= r.remedyCount; ++b) {
-      const ProfileVector vb = r.remedies.Vector(b);
-      int32_t dot = 0;
-      for (int k = 1; k <= kDimensions; ++k) dot += int32_t{va.words[k]} * vb.words[k];
-      const double corr = dot / 1e8;
-      if (corr > 0.80) {
-        ++e.pairsAbove80;
-        e.closePairs.push_back({a, b, corr});
-      }
+      const double corr = Correlation(r, a, b);
       if (corr > e.closest) {
         e.closest = corr;
         e.closestA = a;
@@ -144,6 +147,17 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
     }
   }
   return e;
+}
+
+std::vector<Evaluation::ClosePair> ClosePairs(const RemedyData& r) {
+  std::vector<Evaluation::ClosePair> pairs;
+  for (int a = 1; a <= r.remedyCount; ++a) {
+    for (int b = a + 1; b <= r.remedyCount; ++b) {
+      const double corr = Correlation(r, a, b);
+      if (corr > 0.80) pairs.push_back({a, b, corr});
+    }
+  }
+  return pairs;
 }
 
 std::string SummaryLine(const Evaluation& e) {

@@ -59,6 +59,9 @@ int RankOf(const RemedyData& data, const CaseProfile& caseProfile, int remedy);
 
 Evaluation Evaluate(const EvaluationData& data, uint64_t seed);
 
+// The pairs of remedies whose vectors correlate above 0.80, in remedy order.
+std::vector<Evaluation::ClosePair> ClosePairs(const RemedyData& data);
+
 // "premier pour son profil : A/B ; parmi les trois premiers perturbé : C/D ; ex aequo en
 // tête : T"
 std::string SummaryLine(const Evaluation& e);
