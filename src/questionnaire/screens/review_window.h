@@ -3,22 +3,15 @@
 // levels and the summary: every answered line, zeros included, under its chapter and
 // sub-chapter with its grade. Enter goes to the chosen line's page.
 
-#include "questionnaire/screens/choice_rows_view.h"
-#include "questionnaire/screens/level_window.h"
+#include "questionnaire/screens/symptom_list_window.h"
 
 namespace lisdor {
 
-class TReviewWindow : public TLevelWindow {
+class TReviewWindow : public TSymptomListWindow {
  public:
   TReviewWindow();
 
   TTextLineView* counts;
-  TChoiceRowsView* list;
-
- private:
-  void LevelCommand(uint16_t command) override;
-  // Every key but those of the status line is refused.
-  void LevelKey(TEvent& event) override;
 };
 
 // Opens the review of the current case's answers (their character form). Returns

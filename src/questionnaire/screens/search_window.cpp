@@ -2,20 +2,16 @@
 
 #include "platform/cp850.h"
 #include "questionnaire/case_state.h"
-#include "questionnaire/navigation.h"
 #include "shell/beep.h"
 #include "shell/commands.h"
-#include "shell/expert_app.h"
-#include "shell/expert_desktop.h"
 #include "tv/keys.h"
 
 namespace lisdor {
 
 namespace {
 
-// The window covers the desktop: the word on the first row of its interior, the column
-// heads on the second, the matches below.
-const TRect kWindowBounds(0, 0, 80, 23);
+// The word on the first row of the interior, the column heads on the second, the matches
+// below.
 constexpr int kInteriorWidth = 78;
 constexpr size_t kMaxWordBytes = 30;
 // The columns of a row: grade, words found, page title.
@@ -49,16 +45,14 @@ std::string SearchRowText(const WordSearch& search, const WordMatch& m, char gra
 }
 
 TSearchWindow::TSearchWindow()
-    : TLevelWindow(kWindowBounds, Utf8ToCp850("Chercher un symptôme"), hcSearch),
+    : TSymptomListWindow(Utf8ToCp850("Chercher un symptôme"), hcSearch, 3),
       prompt(new TTextLineView(TRect(1, 1, 1 + kInteriorWidth, 2))),
-      list(new TChoiceRowsView(TRect(1, 3, 1 + kInteriorWidth, size.y - 1))),
       search_(TheQuestionnaire()) {
   auto* heads = new TTextLineView(TRect(1, 2, 1 + kInteriorWidth, 3));
   heads->text =
       Padded(" Note", kWordsColumn) + Padded(Utf8ToCp850("Mots trouvés"), kWordsWidth) + "  Page";
   Insert(prompt);
   Insert(heads);
-  Insert(list);
   Find();
 }
 
@@ -102,33 +96,8 @@ void TSearchWindow::LevelKey(TEvent& event) {
   }
 }
 
-void TSearchWindow::LevelCommand(uint16_t command) {
-  if (command == cmOK) {
-    // A symptom the questionnaire cannot show is refused, as in the index.
-    if (list->Chosen() != 0 && ReachableSymptom(TheQuestionnaire(), list->Chosen())) {
-      EndModal(cmOK);
-    } else {
-      ErrorBeep();
-    }
-    return;
-  }
-  list->Move(command);
-}
-
 int RunSearch() {
-  const uint16_t saved = App().HelpCtx();
-  App().SetHelpCtx(hcSearch);
-  auto* window = new TSearchWindow();
-  App().Desktop()->Insert(window);
-  const uint16_t command = window->Execute();
-  const int chosen = window->list->Chosen();
-  App().SetHelpCtx(saved);
-  delete window;
-  if (command == cmOK) {
-    TheCase().nav.pendingSymptom = static_cast<int16_t>(chosen);
-    return cmShowSymptom;
-  }
-  return command == cmCancel ? 0 : command;
+  return RunSymptomList(new TSearchWindow());
 }
 
 }  // namespace lisdor

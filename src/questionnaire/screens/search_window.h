@@ -6,23 +6,20 @@
 
 #include <string>
 
-#include "questionnaire/screens/choice_rows_view.h"
-#include "questionnaire/screens/level_window.h"
+#include "questionnaire/screens/symptom_list_window.h"
 #include "questionnaire/word_search.h"
 
 namespace lisdor {
 
-class TSearchWindow : public TLevelWindow {
+class TSearchWindow : public TSymptomListWindow {
  public:
   TSearchWindow();
 
   // The word typed (CP850) and what it finds, as the window shows them.
   const std::string& Word() const { return word_; }
   TTextLineView* prompt;
-  TChoiceRowsView* list;
 
  private:
-  void LevelCommand(uint16_t command) override;
   // A character of a word is added to it, Backspace takes the last one off; the list
   // follows. Any other key is refused.
   void LevelKey(TEvent& event) override;
