@@ -16,29 +16,8 @@
 namespace lisdor {
 namespace {
 
-// The definition from the patient's vector on: the formula for each remedy, the selection
-// by swaps.
-RemedyMatches DefinitionFromVector(const ProfileVector& patient, const RemedyData& data) {
-  std::vector<uint8_t> z(data.remedyCount);
-  for (int i = 1; i <= data.remedyCount; ++i) {
-    z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
-  }
-  const std::array<int, 10> best = test::SelectBySwaps(z);
-  RemedyMatches m{};
-  for (int s = 0; s < 10; ++s) {
-    m[s].remedy = static_cast<int16_t>(best[s]);
-    m[s].z = z[best[s] - 1];
-    m[s].chance = data.chance[m[s].z];
-  }
-  return m;
-}
-
-// The definition: the sums in double, then as above.
-RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
-  CaseProfile copy = profile;
-  ApplyAnswerRules(copy);
-  return DefinitionFromVector(MakeProfileVectorInDouble(copy, data.passage), data);
-}
+using test::ByDefinition;
+using test::DefinitionFromVector;
 
 const DotKernel kKernels[] = {DotKernel::Plain, DotKernel::Sse2, DotKernel::Avx2,
                               DotKernel::Avx512};

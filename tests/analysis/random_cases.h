@@ -1,6 +1,6 @@
 #pragma once
-// Random cases and the selection of the ten best by swaps as first written, for the tests
-// that hold the fast comparison against its definition.
+// Random cases, the selection of the ten best by swaps as first written and the whole
+// comparison by its definition, for the tests that hold the fast comparison against it.
 
 #include <array>
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/answer_rules.h"
+#include "analysis/comparison.h"
+#include "analysis/remedy_data.h"
 #include "questionnaire/case_state.h"
 
 namespace lisdor::test {
@@ -38,6 +41,30 @@ inline std::array<int, 10> SelectBySwaps(const std::vector<uint8_t>& z) {
     best[s - 1] = x[s];
   }
   return best;
+}
+
+// The ten best by the definition from the patient's vector on: the formula for each remedy,
+// the selection by swaps.
+inline RemedyMatches DefinitionFromVector(const ProfileVector& patient, const RemedyData& data) {
+  std::vector<uint8_t> z(data.remedyCount);
+  for (int i = 1; i <= data.remedyCount; ++i) {
+    z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
+  }
+  const std::array<int, 10> best = SelectBySwaps(z);
+  RemedyMatches m{};
+  for (int s = 0; s < 10; ++s) {
+    m[s].remedy = static_cast<int16_t>(best[s]);
+    m[s].z = z[best[s] - 1];
+    m[s].chance = data.chance[m[s].z];
+  }
+  return m;
+}
+
+// The whole comparison by the definition: the answer rules, the sums in double, then as above.
+inline RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
+  CaseProfile copy = profile;
+  ApplyAnswerRules(copy);
+  return DefinitionFromVector(MakeProfileVectorInDouble(copy, data.passage), data);
 }
 
 }  // namespace lisdor::test

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
 #include "analysis/data_folder.h"
 #include "analysis/random_cases.h"
@@ -149,26 +148,6 @@ TEST_F(ParallelBatch, EmptyInputGivesNothing) {
   for (int jobs : {1, 4}) EXPECT_EQ(Parallel("", jobs), (Output{"", "", 0}));
 }
 
-// The ten of the definition: the sums in double, the formula for each remedy, the selection
-// by swaps.
-RemedyMatches ByDefinition(const CaseProfile& profile, const RemedyData& data) {
-  CaseProfile copy = profile;
-  ApplyAnswerRules(copy);
-  const ProfileVector patient = MakeProfileVectorInDouble(copy, data.passage);
-  std::vector<uint8_t> z(data.remedyCount);
-  for (int i = 1; i <= data.remedyCount; ++i) {
-    z[i - 1] = static_cast<uint8_t>(ScoreIndex(patient, data.remedies.Vector(i)));
-  }
-  const std::array<int, 10> best = test::SelectBySwaps(z);
-  RemedyMatches m{};
-  for (int i = 0; i < 10; ++i) {
-    m[i].remedy = static_cast<int16_t>(best[i]);
-    m[i].z = z[best[i] - 1];
-    m[i].chance = data.chance[m[i].z];
-  }
-  return m;
-}
-
 // On the data shipped in data/, whatever it holds now: every kernel gives the ten of the
 // definition on random cases, and the batch gives the bytes of the plain kernel on one thread
 // with the best kernel on any number of threads.
@@ -195,7 +174,7 @@ TEST(ShippedDataBatch, EveryKernelAndEveryNumberOfThreadsGiveTheResultsOfTheDefi
     SelectDotKernel(kernel);
     for (size_t i = 0; i < cases.size(); ++i) {
       const RemedyMatches fast = CompareProfile(cases[i], data);
-      const RemedyMatches definition = ByDefinition(cases[i], data);
+      const RemedyMatches definition = test::ByDefinition(cases[i], data);
       for (int m = 0; m < 10; ++m) {
         ASSERT_EQ(fast[m].remedy, definition[m].remedy) << DotKernelName(kernel) << " " << i;
         ASSERT_EQ(fast[m].z, definition[m].z) << DotKernelName(kernel) << " " << i;
