@@ -95,7 +95,7 @@ int Reaching(const RemedyLanes& lanes, int m, const Candidates& c) {
   const BytePlaces& places = TheBytePlaces();
   int met = 0;
   for (int g = 0; g < kLaneGroups; ++g) {
-    const unsigned both = c.above[g] & lanes.answered[m][g];
+    const unsigned both = c.above[g] & lanes.answered[g][m];
     met += places.count[both & 0xFF] + places.count[both >> 8];
   }
   return met;
