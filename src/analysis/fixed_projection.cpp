@@ -60,7 +60,11 @@ void PlainAccumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int
     list.Weights(s, low, high);
     const int32_t l1 = static_cast<int16_t>(low & 0xFFFF), l2 = low >> 16;
     const int32_t h1 = static_cast<int16_t>(high & 0xFFFF), h2 = high >> 16;
-    const int8_t* row = pairs + s * FixedProjection::kLanes * 2;
+    // The row widened first, in its own loop, then the products on 16-bit coefficients.
+    const int8_t* bytes = pairs + s * FixedProjection::kLanes * 2;
+    alignas(16) int16_t row[FixedProjection::kLanes * 2];
+#pragma omp simd
+    for (int k = 0; k < FixedProjection::kLanes * 2; ++k) row[k] = bytes[k];
 #pragma omp simd
     for (int k = 0; k < FixedProjection::kLanes; ++k) {
       lo[k] += row[2 * k] * l1 + row[2 * k + 1] * l2;
