@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "platform/cp850.h"
 #include "tool/data/evaluate.h"
 #include "tool/data/guided_evaluation.h"
-#include "tool/data/source_text.h"
+#include "tool/data/line_measure.h"
 
 namespace lisdor::data {
 namespace {
@@ -45,27 +44,18 @@ std::vector<BlindCase> ReadCases(const std::string& path) {
   return cases;
 }
 
-// Each symptom's words (UTF-8, without the dots) to its number, from the questionnaire file.
-std::map<std::string, int> SymptomsByWords(const std::string& path) {
+// Each symptom's words (UTF-8) to its number, as the program reads the questionnaire.
+std::map<std::string, int> SymptomsByWords(const std::string& dir) {
   std::map<std::string, int> numbers;
-  const auto text = ReadWholeFile(path);
-  if (!text) return numbers;
-  std::istringstream in(*text);
-  std::string line;
-  int s = 0;
-  while (std::getline(in, line)) {
-    if (line.size() < 72 || line[0] != 'S' || line[71] != '=') continue;
-    std::string words = line.substr(2, 69);
-    while (!words.empty() && (words.back() == ' ' || words.back() == '.')) words.pop_back();
-    numbers[Cp850ToUtf8(words)] = ++s;
-  }
+  const std::vector<std::string> words = SymptomWordings(dir);
+  for (size_t i = 0; i < words.size(); ++i) numbers[words[i]] = static_cast<int>(i + 1);
   return numbers;
 }
 
 TEST(BlindCases, TheClassicalPicturesFindTheirRemedy) {
   EvaluationData d;
   ASSERT_EQ(LoadEvaluationData(kRoot + "/data", d), "");
-  const std::map<std::string, int> symptoms = SymptomsByWords(kRoot + "/data/QUEST-fr.Txt");
+  const std::map<std::string, int> symptoms = SymptomsByWords(kRoot + "/data");
   ASSERT_EQ(symptoms.size(), 278u);
   std::map<std::string, int> remedies;
   for (size_t i = 0; i < d.names.size(); ++i) remedies[Cp850ToUtf8(d.names[i])] = int(i + 1);

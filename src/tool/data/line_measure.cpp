@@ -8,6 +8,8 @@
 #include "analysis/comparison.h"
 #include "analysis/profile_vector.h"
 #include "platform/cp850.h"
+#include "questionnaire/quest_loader.h"
+#include "questionnaire/symptom_text.h"
 #include "tool/data/evaluate_robust.h"
 #include "tool/data/passage_build.h"
 #include "tool/data/source_text.h"
@@ -116,23 +118,19 @@ std::vector<LineMeasure> MeasureLines(const EvaluationData& data, uint64_t seed)
   return measures;
 }
 
+std::vector<std::string> SymptomWordings(const std::string& dir) {
+  std::vector<std::string> words;
+  const auto text = ReadWholeFile(dir + "/QUEST-fr.Txt");
+  if (!text) return words;
+  Questionnaire q;
+  if (BuildQuestionnaire(q, SplitLines(*text))) return words;
+  for (int s = 1; s <= q.symptomCount; ++s) words.push_back(Cp850ToUtf8(SymptomWording(q, s)));
+  return words;
+}
+
 std::string LineMeasureTable(const std::vector<LineMeasure>& measures, const std::string& dir,
                              size_t rows) {
-  std::vector<std::string> wording(kMaxSymptoms + 1);
-  if (auto text = ReadWholeFile(dir + "/QUEST-fr.Txt")) {
-    int s = 0;
-    size_t start = 0;
-    while (start < text->size() && s < kMaxSymptoms) {
-      size_t end = text->find('\n', start);
-      if (end == std::string::npos) end = text->size();
-      std::string line = text->substr(start, end - start);
-      start = end + 1;
-      if (line.size() < 72 || line[0] != 'S' || line[71] != '=') continue;
-      std::string words = line.substr(2, 69);
-      while (!words.empty() && (words.back() == ' ' || words.back() == '.')) words.pop_back();
-      wording[static_cast<size_t>(++s)] = Cp850ToUtf8(words);
-    }
-  }
+  const std::vector<std::string> wording = SymptomWordings(dir);
   std::string out =
       "ligne | perdus | changés | propre | clés | perturbé | avance perdue | notée par | 7 à 9 | "
       "somme | règle | symptôme\n";
@@ -142,7 +140,8 @@ std::string LineMeasureTable(const std::vector<LineMeasure>& measures, const std
     std::snprintf(row, sizeof row, "%d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %s | ",
                   m.line, m.lost, m.changed, m.selfLost, m.keynoteLost, m.perturbedLost,
                   m.marginLost, m.graded, m.strong, m.gradeSum, m.rule ? "oui" : "non");
-    out += row + wording[static_cast<size_t>(m.line)] + "\n";
+    const size_t at = static_cast<size_t>(m.line - 1);
+    out += row + (at < wording.size() ? wording[at] : std::string()) + "\n";
   }
   return out;
 }

@@ -33,6 +33,10 @@ LineMeasure MeasureLine(const EvaluationData& data, int line, uint64_t seed);
 // lost and grade sum; the line number breaks ties.
 std::vector<LineMeasure> MeasureLines(const EvaluationData& data, uint64_t seed);
 
+// The words of each symptom of dir's questionnaire file (UTF-8, element s - 1 for symptom s),
+// as the program reads it; empty when the file is missing or has an anomaly.
+std::vector<std::string> SymptomWordings(const std::string& dir);
+
 // The table printed by evaluate --lines, with each line's wording from the questionnaire file
 // of dir (code page 850 read, UTF-8 written); `rows` lines at most.
 std::string LineMeasureTable(const std::vector<LineMeasure>& measures, const std::string& dir,
