@@ -237,6 +237,42 @@ TEST(ToolDossiers, AnImportOfAnEarlierEditionWithdrawsTheAnswersToChangedLines) 
       << exported.output;
 }
 
+// A records file of the older program (zeros where the edition goes) exports as it stands,
+// naming the edition its answers belong to; imported elsewhere it goes through the table.
+TEST(ToolDossiers, AnOlderFileExportsUnderItsOwnEditionAndImportsThroughTheTable) {
+  test::TempFolder dir;
+  MakeWorkingFolder("a");
+  MakeWorkingFolder("b");
+  std::string file(65383, '\0');
+  file.replace(0, 11, "2.6 (00.08)");
+  file[18] = 1;                        // one stored record
+  file[20] = '@';                      // no working case
+  std::string record = "DUPONT..............";
+  record += std::string("\x00\x48\x21\x5A", 4);  // 1 January 2025, 09:00
+  std::string answers(139, '\xFF');
+  answers[0] = '\x7F';  // symptom 1: 7
+  answers[4] = '\x5F';  // symptom 9: 5
+  file.replace(20 + 163, 163, record + answers);
+  test::WriteFile("a/Dossiers.Lsr", file);
+
+  const Outcome first = RunToolIn("a", "dossiers export", true);
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(first.output.rfind("{\"edition\": " + std::to_string(kUnrecordedEdition) + ", ", 0),
+            0u)
+      << first.output;
+  EXPECT_NE(first.output.find("\"answers\": {\"1\": 7, \"9\": 5}"), std::string::npos)
+      << first.output;
+  test::WriteFile("first.json", first.output);
+  const Outcome imported = RunToolIn("b", "dossiers import ../first.json");
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  // Line 9 changed its question in the third edition.
+  EXPECT_NE(imported.output.find("1 réponse retirée dans 1 dossier : DUPONT (1)."),
+            std::string::npos)
+      << imported.output;
+  const Outcome second = RunToolIn("b", "dossiers export", true);
+  EXPECT_NE(second.output.find("\"answers\": {\"1\": 7}}"), std::string::npos) << second.output;
+}
+
 TEST(ToolDossiers, ExportImportIntoAnEmptyFolderAndExportAgainGiveTheSameJson) {
   test::TempFolder dir;
   MakeWorkingFolder("a");
