@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/remedy_data.h"
+#include "followup/screens/follow_up_calls.h"
 #include "platform/clock.h"
 #include "platform/cp850.h"
 #include "questionnaire/load_messages.h"
@@ -96,6 +97,7 @@ int LoadAll(TExpertApp& app) {
     if (passage == PassageLoad::Faulty) ShowError(FaultyPassageMessage());
     app.Idle();
     OpenDossierFile();
+    OpenFollowUpAtStart();
     app.Idle();
     OpenMmhFile();
     app.Idle();
@@ -125,6 +127,7 @@ int StartUp(TExpertApp& app) {
 void ReleaseData() {
   FreeQuestionnaire(TheQuestionnaire());
   FreeRemedyData(TheRemedyData());
+  CloseFollowUp();
   FreeDossierFile();
   FreeMmhFile();
 }

@@ -4,10 +4,13 @@
 
 #include "analysis/screens/case_flow.h"
 #include "analysis/screens/remedy_picture_window.h"
+#include "analysis/screens/remedies_screen.h"
 #include "analysis/screens/summary_screen.h"
+#include "followup/screens/follow_up_calls.h"
 #include "questionnaire/case_state.h"
 #include "questionnaire/screens/questionnaire_hooks.h"
 #include "records/screens/record_calls.h"
+#include "records/screens/record_list_window.h"
 
 namespace lisdor {
 
@@ -24,6 +27,8 @@ AppOptions WireSubsystems(AppOptions options) {
   InstallRecordScreens();
   TheRemedyPictureHook() = ShowRemedyPicture;
   TheQuestionnaireHooks() = QuestionnaireHooks{RunSummary, SaveCase};
+  PrescribeHook() = PrescribeConsultation;
+  FollowUpHook() = RunFollowUpFromRecords;
   if (!options.runCase) options.runCase = RunCase;
   if (!options.idleSave) options.idleSave = PeriodicSave;
   if (!options.patientName) options.patientName = CurrentPatientName;

@@ -29,6 +29,10 @@ inline constexpr uint16_t cmSearch = 123;
 inline constexpr uint16_t cmReview = 124;
 inline constexpr uint16_t cmRemedyPicture = 125;
 inline constexpr uint16_t cmMarkRemedy = 126;
+// The follow-up of the patients: a consultation stored from the probable remedies (P), a
+// patient's consultations from the records list (Alt-S).
+inline constexpr uint16_t cmPrescribe = 131;
+inline constexpr uint16_t cmFollowUp = 132;
 
 // Help contexts, set on the application; they select the status-line keys and hint.
 inline constexpr uint16_t hcStartup = 1001;
@@ -61,5 +65,12 @@ inline constexpr uint16_t hcNameTyped = 4102;
 inline constexpr uint16_t hcConfirm = 4103;
 // A yes/no question whose "Oui" loses data: Enter answers "Non".
 inline constexpr uint16_t hcConfirmNo = 4104;
+// The follow-up windows: the consultation dialog, a patient's consultations, the patients
+// followed, one consultation whole, the changes between two.
+inline constexpr uint16_t hcConsultation = 2231;
+inline constexpr uint16_t hcFollowUp = 4201;
+inline constexpr uint16_t hcFollowedPatients = 4202;
+inline constexpr uint16_t hcConsultationPage = 4203;
+inline constexpr uint16_t hcChangesPage = 4204;
 
 }  // namespace lisdor

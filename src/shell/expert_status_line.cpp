@@ -56,9 +56,12 @@ std::vector<TStatusDef> ExpertStatusDefs() {
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
         // Ctrl-PrtSc cannot be sent by a terminal: the line shows its substitute.
         Item("Ctrl-P Imprimer │", kbCtrlPrtSc, cmPrint),
-        Item("D Différentiel", CharKey('D'), cmDifferential), Hidden(CharKey('d'), cmDifferential),
+        Item("D Différentiel │", CharKey('D'), cmDifferential),
+        Hidden(CharKey('d'), cmDifferential), Item("P Prescrire", CharKey('P'), cmPrescribe),
+        Hidden(CharKey('p'), cmPrescribe),
         Hidden(kbSpace, cmMarkRemedy), Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp),
         Hidden(CharKey('M'), cmRemedyPicture), Hidden(CharKey('m'), cmRemedyPicture)}},
+      {2231, 2231, {Item("Esc Abandon │", kbEsc, cmCancel), Item("F10 Enregistrer", kbF10, cmOK)}},
       {2221,
        2221,
        {quit, begin, Item("Esc Retour │", kbEsc, cmCancel),
@@ -77,8 +80,14 @@ std::vector<TStatusDef> ExpertStatusDefs() {
        4012,
        {quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbShiftDel, cmDeleteRecord),
         Hidden(kbF4, cmRemedyPicture), Hidden(kbEnter, cmOK), Hidden(kbDown, cmLineDown),
-        Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp)}},
+        Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown), Hidden(kbPgUp, cmPageUp), Hidden(AltKey('s'), cmFollowUp)}},
       {4101, 4104, {Item("Esc NON ", kbEsc, cmCancel), Hidden(kbEnter, cmOK)}},
+      {4201,
+       4204,
+       {quit, begin, Item("Esc Retour", kbEsc, cmCancel), Hidden(kbEnter, cmOK),
+        Hidden(kbDown, cmLineDown), Hidden(kbUp, cmLineUp), Hidden(kbPgDn, cmPageDown),
+        Hidden(kbPgUp, cmPageUp), Hidden(kbShiftDel, cmDeleteRecord),
+        Hidden(kbCtrlPrtSc, cmPrint)}},
   };
 }
 
@@ -139,6 +148,21 @@ std::string ExpertHint(uint16_t context) {
       break;
     case 4103:
       text = " ◄┘ OUI";
+      break;
+    case 2231:
+      text = "Tab Champ suivant │ Remède : ↑↓ ou A..Z";
+      break;
+    case 4201:
+      text = "◄┘ Voir │ R Reprendre │ C Comparer │ Maj-Del Suppr.";
+      break;
+    case 4202:
+      text = "↑↓ Choisir │ ◄┘ Suivi";
+      break;
+    case 4203:
+      text = "↑↓ Défiler │ Ctrl-P Imprimer";
+      break;
+    case 4204:
+      text = "↑↓ Défiler";
       break;
     case 4104:
       text = " ◄┘ NON";

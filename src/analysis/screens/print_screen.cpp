@@ -104,6 +104,11 @@ void PrintCase() {
   PrintDocument([] { return PrintoutBody(TheCaseText(), Heading(), AccentsForLocale()); });
 }
 
+void PrintPrepared(
+    const std::function<std::string(std::string_view heading, PrintAccents accents)>& makeBody) {
+  PrintDocument([&] { return makeBody(Heading(), AccentsForLocale()); });
+}
+
 void PrintDifferential(const DifferentialRows& rows, std::string_view title) {
   PrintDocument([&] { return DifferentialPrintout(rows, title, Heading(), AccentsForLocale()); });
 }

@@ -2,11 +2,13 @@
 // Printing from the result screens: the case from the probable remedies, the differential
 // from its window.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/differential_rows.h"
+#include "analysis/print_text.h"
 
 namespace lisdor {
 
@@ -18,6 +20,11 @@ namespace lisdor {
 // is told in a short notice, with the spooler's job name when it gave one. The accents are
 // printed as they are in a UTF-8 locale, made plain otherwise.
 void PrintCase();
+
+// Prints what makeBody makes (everything after the opening line, from the heading the top
+// line gives and the accents the locale takes) the same way.
+void PrintPrepared(
+    const std::function<std::string(std::string_view heading, PrintAccents accents)>& makeBody);
 
 // Prints the differential (title CP850, as the window shows it) the same way.
 void PrintDifferential(const DifferentialRows& rows, std::string_view title);

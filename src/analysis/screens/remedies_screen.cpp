@@ -87,6 +87,11 @@ void TRemediesScreen::HandleEvent(TEvent& event) {
         ClearEvent(event);
         PrintCase();
         return;
+      case cmPrescribe:
+        if (App().HelpCtx() != hcPrintPrompt) break;
+        ClearEvent(event);
+        if (PrescribeHook()) PrescribeHook()();
+        return;
       case cmDifferential: {
         if (!here) break;
         ClearEvent(event);
@@ -130,6 +135,11 @@ void TRemediesScreen::HandleEvent(TEvent& event) {
     }
   }
   TScreenWindow::HandleEvent(event);
+}
+
+std::function<void()>& PrescribeHook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 int RunRemedies() {

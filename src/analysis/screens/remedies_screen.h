@@ -4,6 +4,7 @@
 // picture in words, Space marks up to three of them and D compares the marked ones (the
 // first three without marks) in the differential.
 
+#include <functional>
 #include <vector>
 
 #include "analysis/comparison.h"
@@ -29,7 +30,8 @@ class TRemediesScreen : public TScreenWindow {
  public:
   // matches: the comparison whose results the case text shows.
   explicit TRemediesScreen(const RemedyMatches& matches);
-  // Ctrl-PrtSc prints the case; Esc, F1 and Alt-X end it.
+  // Ctrl-PrtSc prints the case, P opens the consultation to store; Esc, F1 and Alt-X end
+  // it.
   void HandleEvent(TEvent& event) override;
 
   TCaseTextView* view;
@@ -49,5 +51,9 @@ class TRemediesScreen : public TScreenWindow {
 
 // Returns 0 after Esc (back to the summary), else cmQuit or cmBegin.
 int RunRemedies();
+
+// What P on the probable remedies does (the wiring sets it: the follow-up's consultation
+// dialog); nothing while it is empty.
+std::function<void()>& PrescribeHook();
 
 }  // namespace lisdor

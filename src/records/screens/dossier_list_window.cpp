@@ -9,7 +9,7 @@ namespace lisdor {
 namespace {
 
 RecordListKind DossierKind() {
-  return {&TheDossiers(), hcRecords, true};
+  return {&TheDossiers(), hcRecords, true, false, true};
 }
 
 }  // namespace

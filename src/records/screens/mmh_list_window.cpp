@@ -10,7 +10,7 @@ namespace lisdor {
 namespace {
 
 RecordListKind MmhKind() {
-  return {&TheMmh(), hcMateriaMedica, false, true};
+  return {&TheMmh(), hcMateriaMedica, false, true, false};
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ bool HasRecords(const RecordsState& f) {
 
 }  // namespace
 
+FollowUpCall& FollowUpHook() {
+  static FollowUpCall hook;
+  return hook;
+}
+
 TRecordListView::TRecordListView(const TRect& bounds, const RecordListKind& kind)
     : TView(bounds), kind_(kind) {
   growMode = gfGrowHiY;
@@ -64,6 +69,12 @@ TRecordListWindow::TRecordListWindow(std::string windowTitle, const RecordListKi
   growMode = gfGrowHiY;
   typedView = new TTypedLettersView(TRect(2, size.y - 1, size.x - 2, size.y), typeAhead_);
   Insert(typedView);
+  if (kind_.followsUp) {
+    // The status line has no room for the key: the right of the bottom frame shows it.
+    const std::string note = " Alt-S Suivi ";
+    const int width = static_cast<int>(note.size());
+    Insert(new TFrameNoteView(TRect(size.x - 2 - width, size.y - 1, size.x - 2, size.y), note));
+  }
   if (kind_.showsPicture) {
     // At the right of the bottom frame, beside the letters typed.
     std::string note = Utf8ToCp850(" F4 Matière médicale ");
@@ -108,6 +119,9 @@ void TRecordListWindow::HandleEvent(TEvent& event) {
         (event.command == cmCancel || event.command == cmBegin || event.command == cmQuit)) {
       EndModal(event.command);
       TScreenWindow::HandleEvent(event);
+    } else if (event.what == evCommand && event.command == cmFollowUp && kind_.followsUp) {
+      ClearEvent(event);
+      FollowUp(nullptr);
     }
     return;
   }
@@ -136,6 +150,11 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
       ClearEvent(event);
       DeleteCurrentAfterAsking(f);
       return;
+    } else if (command == cmFollowUp && kind_.followsUp) {
+      ClearEvent(event);
+      const PatientName highlighted = f.image->Name(f.listCurrent);
+      FollowUp(&highlighted);
+      return;
     } else {
       return;
     }
@@ -157,6 +176,19 @@ void TRecordListWindow::HandleFullList(TEvent& event) {
       Bell();
     }
     TScreenWindow::HandleEvent(event);
+  }
+}
+
+void TRecordListWindow::FollowUp(const PatientName* highlighted) {
+  if (!FollowUpHook()) return;
+  const uint16_t context = App().HelpCtx();
+  const uint16_t command = FollowUpHook()(highlighted, recalledName, recalledAnswers);
+  App().SetHelpCtx(context);
+  if (command == cmOK) recalled = true;
+  if (command != 0) {
+    EndModal(command);
+  } else if (view) {
+    view->DrawView();
   }
 }
 
@@ -186,7 +218,12 @@ uint16_t RunRecordList(TRecordListWindow* window, PatientName& name, CaseProfile
   uint16_t command = 0;
   do command = window->Execute();
   while (!IsEnding(command));
-  if (command == cmOK) ChosenRecord(f, name, answers);
+  if (command == cmOK && window->recalled) {
+    name = window->recalledName;
+    answers = window->recalledAnswers;
+  } else if (command == cmOK) {
+    ChosenRecord(f, name, answers);
+  }
   App().SetHelpCtx(saved);
   delete window;
   return command == cmCancel ? 0 : command;

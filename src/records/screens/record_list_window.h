@@ -5,12 +5,14 @@
 // context.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "questionnaire/case_state.h"
 #include "records/dossier_file.h"
 #include "records/record_list.h"
 #include "shell/screen_window.h"
+#include "tv/frame_note_view.h"
 #include "tv/type_ahead.h"
 #include "tv/typed_letters_view.h"
 #include "tv/view.h"
@@ -25,7 +27,15 @@ struct RecordListKind {
   // F4 shows the highlighted remedy's picture in words (the known remedies), through the
   // hook installed from above.
   bool showsPicture = false;
+  bool followsUp = false;  // Alt-S opens the follow-up of the highlighted record's patient
 };
+
+// What Alt-S on the records list does (the wiring sets it: the follow-up of the patient of
+// the highlighted record, nullptr when there is none). It returns cmOK with a name and
+// answers to take as the case, cmQuit or cmBegin to end the list so, or 0 to stay.
+using FollowUpCall = std::function<uint16_t(const PatientName* highlighted, PatientName& name,
+                                            CaseProfile& answers)>;
+FollowUpCall& FollowUpHook();
 
 class TRecordListView : public TView {
  public:
@@ -55,6 +65,10 @@ class TRecordListWindow : public TScreenWindow {
   TRecordListView* view = nullptr;
   TTypedLettersView* typedView = nullptr;  // the letters typed in a row, on the bottom frame
   TFrameNoteView* pictureNote = nullptr;   // " F4 Matière médicale ", when it shows pictures
+  // A case taken from the follow-up (R there) instead of the highlighted record.
+  bool recalled = false;
+  PatientName recalledName{};
+  CaseProfile recalledAnswers;
 
  protected:
   // Takes the interior view (made by the derived window) and inserts it.
@@ -65,6 +79,8 @@ class TRecordListWindow : public TScreenWindow {
   // Asks "Supprimer le dossier ... ?" (Enter answers "Non"); on "Oui" deletes the highlighted
   // record and writes the records file at once.
   void DeleteCurrentAfterAsking(RecordsState& f);
+  // Alt-S: the follow-up; a case recalled there ends the list as a chosen record does.
+  void FollowUp(const PatientName* highlighted);
   // A letter goes on the letters typed in a row and jumps to the first name they begin.
   void TypeLetter(char letter);
   // The rows the list view shows.

@@ -99,9 +99,11 @@ TEST_F(RecordListScreen, PageDownWithThirtyAndWithTenRecords) {
   ui.Check([&] {
       EXPECT_EQ(ListRow(ui, 0), Row("N001"));
       EXPECT_TRUE(Highlighted(ui, 0));
-      // 22 rows, then the bottom frame whole (not the 23rd record over it).
+      // 22 rows, then the bottom frame whole (not the 23rd record over it), with the key of
+      // the follow-up that the status line has no room for.
       EXPECT_EQ(ListRow(ui, 21), Row("N022"));
-      EXPECT_EQ(ui.RowCp850(23).substr(21, 38), "\xC8" + std::string(36, '\xCD') + "\xBC");
+      EXPECT_EQ(ui.RowCp850(23).substr(21, 38),
+                "\xC8" + std::string(22, '\xCD') + " Alt-S Suivi \xCD\xBC");
     })
       .Keys({kbPgDn})
       .Check([&] {
