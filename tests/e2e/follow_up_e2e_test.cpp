@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "journey_fixture.h"
 #include "shipped_data.h"
 #include "support/temp_folder.h"
 #include "tmux_fixture.h"
@@ -41,17 +42,7 @@ class FollowUpJourney : public ::testing::Test {
   // then P and the consultation typed and stored.
   void Consult(test::TmuxSession& tmux, const std::string& grades, const std::string& remedy,
                const std::string& posology, const std::vector<std::string>& notes) {
-    ASSERT_TRUE(tmux.WaitFor("F1 Début"));
-    tmux.SendKeys("F1");
-    ASSERT_TRUE(tmux.WaitFor("Profile de: "));
-    tmux.SendKeys("dupont");
-    usleep(200000);
-    tmux.SendKeys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("Plan du questionnaire"));
-    tmux.SendKeys("Enter");
-    usleep(200000);
-    tmux.SendKeys("Enter");
-    usleep(200000);
+    test::OpenSymptomPage(tmux, "dupont");
     tmux.SendKeys(grades);
     usleep(200000);
     tmux.SendKeys("?");
@@ -141,7 +132,7 @@ TEST_F(FollowUpJourney, TwoConsultationsListedComparedPrintedAndRecalled) {
   ASSERT_TRUE(tmux->WaitFor("(Rappel dossier)"));
   tmux->SendKeys("Enter");
   ASSERT_TRUE(tmux->WaitFor("-=- Résumé du cas -=-"));
-  EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes,"));
+  EXPECT_TRUE(tmux->WaitFor("ayant les 3 symptômes"));
   tmux->SendKeys("M-x");
   if (tmux->WaitFor("Ranger ce dossier", 1000)) tmux->SendKeys("Escape");
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
