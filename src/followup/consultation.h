@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "questionnaire/case_state.h"
+#include "questionnaire/questionnaire_edition.h"
 
 namespace lisdor {
 
@@ -41,6 +42,7 @@ struct Consultation {
   int64_t id = 0;                            // given by the store
   PatientName patient = EmptyPatientName();  // the key of its patient
   std::string takenAt;                       // "YYYY-MM-DDThh:mm:ss", local time
+  int edition = kQuestionnaireEdition;       // of the questionnaire the answers were given in
   CaseProfile answers;
   std::vector<ShownRemedy> remedies;  // at most ten, best first
   int givenNumber = 0;                // 0: no remedy given

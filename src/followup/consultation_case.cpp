@@ -30,9 +30,15 @@ std::vector<ShownRemedy> ShownRemedies(const RemedyMatches& matches, const Remed
   return shown;
 }
 
+CaseProfile CurrentAnswers(const Consultation& c) {
+  CaseProfile answers = c.answers;
+  WithdrawChangedAnswers(answers, c.edition);
+  return answers;
+}
+
 void WriteConsultationCaseText(const Questionnaire& q, const Consultation& c, CaseText& text) {
   text.Clear();
-  WriteCaseDescription(q, c.answers, text);
+  WriteCaseDescription(q, CurrentAnswers(c), text);
   // The remedies shown that day, by their names then; none makes the page's notice.
   RemedyMatches matches{};
   for (RemedyMatch& m : matches) m.chance = 100;

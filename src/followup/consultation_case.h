@@ -21,7 +21,12 @@ namespace lisdor {
 // none when the page says that no remedy resembles enough.
 std::vector<ShownRemedy> ShownRemedies(const RemedyMatches& matches, const RemedyName& nameOf);
 
-// The case text of the consultation: lines 1..22 its description, 23..44 its results page.
+// The consultation's answers as this edition of the questionnaire reads them: those to lines
+// whose question changed since its edition withdrawn.
+CaseProfile CurrentAnswers(const Consultation& c);
+
+// The case text of the consultation: lines 1..22 its description (of its current answers),
+// 23..44 its results page.
 void WriteConsultationCaseText(const Questionnaire& q, const Consultation& c, CaseText& text);
 
 // The lines that open a consultation's printout, code page 850: the patient, the date, the

@@ -26,6 +26,8 @@ constexpr const char* kSteps[] = {
     " UNIQUE (patient_id, taken_at));",
     // 2: the date of birth that tells namesakes apart.
     "ALTER TABLE patient ADD COLUMN birth_date TEXT;",
+    // 3: the questionnaire edition of the answers (the rows before it are of the second).
+    "ALTER TABLE consultation ADD COLUMN edition INTEGER NOT NULL DEFAULT 2;",
 };
 
 static_assert(std::size(kSteps) == kFollowUpSchemaVersion);

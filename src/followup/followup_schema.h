@@ -3,7 +3,7 @@
 // the file holds. The schema carries its version in PRAGMA user_version; each step below
 // brings a file of the version before it to its own.
 //
-// Version 2 (current):
+// Version 3 (current):
 //
 //   patient                    one per patient followed
 //     id           INTEGER PRIMARY KEY
@@ -19,6 +19,9 @@
 //     taken_at     TEXT NOT NULL           local date and time 'YYYY-MM-DDThh:mm:ss'; one
 //                                          consultation a patient at a given second
 //     answers      TEXT NOT NULL           the 278 answers of that day: '-' or a digit each
+//     edition      INTEGER NOT NULL        the questionnaire edition they were given in: an
+//                                          answer to a line changed since means nothing now
+//                                          (version 3; older rows are of edition 2)
 //     shown        TEXT NOT NULL           the first ten remedies of that day's comparison as
 //                                          they were shown, best first, one a line ('\n'):
 //                                          number TAB name TAB grade TAB uncertainty TAB
@@ -30,14 +33,14 @@
 //
 // The shown remedies stay in their consultation's row: one row a consultation keeps the
 // check at opening quick (it costs by the row), and they are only ever read with it.
-// Version 1 had no birth date. Texts are UTF-8. Nothing refers to the records file: deleting
+// Version 1 had no birth date, version 2 no edition. Texts are UTF-8. Nothing refers to the records file: deleting
 // or replacing a record there leaves the consultations as they are.
 
 #include "followup/sqlite_db.h"
 
 namespace lisdor {
 
-inline constexpr int kFollowUpSchemaVersion = 2;
+inline constexpr int kFollowUpSchemaVersion = 3;
 
 // Brings an empty file (version 0) or an older one up to toVersion, in one transaction; the
 // version is written last. A file of a newer version is the caller's to refuse.

@@ -92,7 +92,7 @@ FollowedPatient PatientFromRow(const DbStatement& s, int first) {
 
 constexpr std::string_view kConsultationColumns =
     "c.id, p.record_name, c.taken_at, c.answers, c.given_number, c.given_name, c.posology, "
-    "c.notes, c.shown FROM consultation c JOIN patient p ON p.id = c.patient_id";
+    "c.notes, c.shown, c.edition FROM consultation c JOIN patient p ON p.id = c.patient_id";
 
 }  // namespace
 
@@ -259,7 +259,7 @@ FollowUpResult FollowUpStore::InsertConsultation(int64_t patientId, Consultation
   DbStatement insert;
   r = From(
       db_.Prepare("INSERT INTO consultation (patient_id, taken_at, answers, shown, given_number, "
-                  "given_name, posology, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                  "given_name, posology, notes, edition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                   insert));
   if (!r.ok()) return r;
   insert.Bind(1, patientId);
@@ -277,6 +277,7 @@ FollowUpResult FollowUpStore::InsertConsultation(int64_t patientId, Consultation
   }
   insert.Bind(7, ToDb(c.posology));
   insert.Bind(8, ToDb(c.notes));
+  insert.Bind(9, static_cast<int64_t>(c.edition));
   r = From(insert.Run());
   if (!r.ok()) return r;
   c.id = db_.LastInsertId();
@@ -394,6 +395,7 @@ FollowUpResult FollowUpStore::ReadConsultation(const DbStatement& s, Consultatio
   c.givenName = FromDb(s.Text(5));
   c.posology = FromDb(s.Text(6));
   c.notes = FromDb(s.Text(7));
+  c.edition = static_cast<int>(s.Int(9));
   if (!ParseShownText(FromDb(s.Text(8)), c.remedies)) return WithStatus(FollowUpStatus::kDamaged);
   return {};
 }

@@ -38,6 +38,7 @@ std::string RemedyJson(const ShownRemedy& m) {
 
 std::string ConsultationJson(const Consultation& c) {
   std::string out = "    {\"date\": " + JsonString(c.takenAt) +
+                    ", \"edition\": " + std::to_string(c.edition) +
                     ", \"answers\": " + JsonString(AnswersText(c.answers)) + ",\n     \"given\": ";
   out += c.givenNumber > 0 ? "{\"number\": " + std::to_string(c.givenNumber) +
                                  ", \"name\": " + JsonString(Utf8(c.givenName)) + "}"
@@ -142,9 +143,12 @@ class ExportReader {
   }
 
   bool OneConsultation(const JsonValue& v, Consultation& c) {
+    // An export that names no edition comes from before editions were recorded.
+    c.edition = kUnrecordedEdition;
     return Object(
-        v, "une consultation", {"date", "answers", "given", "posology", "notes", "remedies"}, {},
-        [&](const std::string& key, const JsonValue& value) {
+        v, "une consultation", {"date", "answers", "given", "posology", "notes", "remedies"},
+        {"edition"}, [&](const std::string& key, const JsonValue& value) {
+          if (key == "edition") return Whole(value, key, 1, 255, c.edition);
           if (key == "date") {
             if (value.kind != Kind::kString || !ValidTimestamp(value.text)) {
               return Fail(value, "date invalide (attendu AAAA-MM-JJThh:mm:ss)");

@@ -21,7 +21,7 @@ std::string ConsultationsList(const std::vector<ConsultationLine>& lines);
 std::string ConsultationText(const FollowedPatient& patient, const Consultation& c);
 
 // {"patients": [...]}: each patient with its consultations, oldest first, the answers as the
-// 278 characters of compare. The store's numbers are left out, so that the export of an
+// 278 characters of compare with the questionnaire edition they were given in. The store's numbers are left out, so that the export of an
 // import is the export itself.
 std::string FollowUpJson(const std::vector<ImportedPatient>& all);
 

@@ -77,6 +77,19 @@ TEST(ConsultationCase, ThePrintoutOpensWithTheConsultationThenTheCasePages) {
   EXPECT_EQ(out.back(), '\f');
 }
 
+TEST(ConsultationCase, AnswersToLinesChangedSinceTheirEditionAreWithdrawn) {
+  Consultation c;
+  c.edition = 1;
+  const int changed = LinesChangedIn(2).front();
+  c.answers[changed] = 5;
+  c.answers[1] = 3;
+  const CaseProfile now = CurrentAnswers(c);
+  EXPECT_EQ(now[changed], kNotAnswered);
+  EXPECT_EQ(now[1], 3);
+  c.edition = kQuestionnaireEdition;
+  EXPECT_EQ(CurrentAnswers(c), c.answers);
+}
+
 TEST(ConsultationCase, BirthDatesAreTypedDayFirst) {
   EXPECT_EQ(BirthDateShown("1970-03-02"), "02/03/1970");
   EXPECT_EQ(BirthDateFromShown("02/03/1970"), "1970-03-02");

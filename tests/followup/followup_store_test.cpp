@@ -99,6 +99,11 @@ TEST(FollowUpStore, AnOlderFileIsMigratedWithItsConsultations) {
   ASSERT_EQ(patients.size(), 1u);
   EXPECT_EQ(KeyText(patients[0].key), "MARTIN");
   EXPECT_EQ(patients[0].birthDate, "");
+  std::vector<ConsultationLine> lines;
+  ASSERT_TRUE(store.ListConsultations(patients[0].key, lines).ok());
+  Consultation old;
+  ASSERT_TRUE(store.GetConsultation(lines.at(0).id, old).ok());
+  EXPECT_EQ(old.edition, kUnrecordedEdition);  // written before editions were kept
   // The new column is there to be written.
   Consultation c = test::MakeConsultation("MARTIN", "2026-01-01T08:00:00");
   EXPECT_TRUE(store.AddConsultation(test::Patient("MARTIN"), c).ok());

@@ -64,6 +64,8 @@ TEST(SuiviJson, ABadEntryIsNamedByItsPlaceAndNothingIsRead) {
        "patient 2 (ligne 2) : date de naissance invalide"},
       {patient(named, consultation + ",\n" + consultation + ",\n{\"date\": 3}"),
        "patient 2 consultation 3 (ligne 5) : date invalide"},
+      {patient(named, "{\"date\": \"2026-01-01T10:00:00\", \"edition\": 0}"),
+       "patient 2 consultation 1 (ligne 3) : « edition » hors de 1 à 255"},
       {patient(named, "{\"date\": \"2026-01-01T10:00:00\", \"answers\": \"12\"}"),
        "patient 2 consultation 1 (ligne 3) : « answers » doit avoir 278 caractères"},
       {patient(named, "{\"date\": \"2026-01-01T10:00:00\", \"answers\": " + answers +

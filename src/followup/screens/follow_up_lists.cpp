@@ -145,7 +145,7 @@ uint16_t RunConsultations(const FollowedPatient& patient, PatientName& name, Cas
         }
         if (key == 'R' || key == 'r') {
           name = patient.key;
-          answers = c.answers;
+          answers = CurrentAnswers(c);
           return cmOK;
         }
         if (key == 'C' || key == 'c') return ShowChanges(c);

@@ -58,7 +58,8 @@ std::vector<std::string> ChangesPageLines(const Questionnaire& q, const Consulta
   std::vector<std::string> lines;
   lines.push_back(
       Fit("Du " + ShortDate(before.takenAt) + " au " + ShortDate(after.takenAt) + " :", w));
-  const ConsultationChanges changes = CompareConsultations(before.answers, after.answers);
+  const ConsultationChanges changes =
+      CompareConsultations(CurrentAnswers(before), CurrentAnswers(after));
   const struct {
     const char* heading;
     const std::vector<AnswerChange>& list;
