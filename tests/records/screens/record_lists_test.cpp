@@ -27,6 +27,12 @@ std::vector<std::string> Numbered(int count) {
   return names;
 }
 
+// The records list's bottom frame, with the key of the follow-up that the status line has no
+// room for.
+std::string BottomFrame() {
+  return "\xC8" + std::string(22, '\xCD') + " Alt-S Suivi \xCD\xBC";
+}
+
 std::string Row(const std::string& name) {
   std::string row = name + std::string(20 - name.size(), '.') + "  5/03/91  9:07 ";
   return row;
@@ -99,11 +105,9 @@ TEST_F(RecordListScreen, PageDownWithThirtyAndWithTenRecords) {
   ui.Check([&] {
       EXPECT_EQ(ListRow(ui, 0), Row("N001"));
       EXPECT_TRUE(Highlighted(ui, 0));
-      // 22 rows, then the bottom frame whole (not the 23rd record over it), with the key of
-      // the follow-up that the status line has no room for.
+      // 22 rows, then the bottom frame whole (not the 23rd record over it).
       EXPECT_EQ(ListRow(ui, 21), Row("N022"));
-      EXPECT_EQ(ui.RowCp850(23).substr(21, 38),
-                "\xC8" + std::string(22, '\xCD') + " Alt-S Suivi \xCD\xBC");
+      EXPECT_EQ(ui.RowCp850(23).substr(21, 38), BottomFrame());
     })
       .Keys({kbPgDn})
       .Check([&] {
@@ -147,7 +151,7 @@ TEST_F(RecordListScreen, AScreenOfTwentyFourRowsShowsTwentyOneAndKeepsTheHighlig
       EXPECT_EQ(TheDossiers().listTop, 2);
       EXPECT_EQ(ListRow(ui, 20), Row("N022"));
       EXPECT_NE(ui.Attr(22, 21), ui.Attr(22, 20));  // its row highlighted, the one above not
-      EXPECT_EQ(ui.RowCp850(22).substr(21, 38), "\xC8" + std::string(36, '\xCD') + "\xBC");
+      EXPECT_EQ(ui.RowCp850(22).substr(21, 38), BottomFrame());
       EXPECT_EQ(ui.Row(23).rfind(" Alt-X Quitter", 0), 0u);
     })
       .Keys({kbPgDn})
