@@ -8,6 +8,7 @@
 
 #include "analysis/data_folder.h"
 #include "records/dossier_image.h"
+#include "records/remedy_descriptions.h"
 #include "tool/tool_commands.h"
 
 namespace lisdor::tool {
@@ -187,6 +188,25 @@ TEST(RunCheck, ExtraArgumentsGiveStatusTwo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunCheck({"--now"}), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("argument inconnu"), std::string::npos);
+}
+
+// The descriptions file is optional: absent, it is said and is no fault; a faulty line is.
+TEST(RunCheck, TheDescriptionsFileIsOptionalButItsFaultsAreTold) {
+  test::TempFolder folder;
+  test::WriteDataFolder();
+  int status = -1;
+  std::string out = Check(status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("\"MATMED-fr.Txt\" est absent"), std::string::npos) << out;
+
+  test::WriteFile("MATMED-fr.Txt", DescriptionLine(test::DataFolderRemedyName(1), "Un remède.") +
+                                       "\r\nNOM INCONNU          Autre.\r\n");
+  out = Check(status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("MATMED-fr.Txt, ligne 2 : pas le nom d'un remède de MMH.Lsr"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"MATMED-fr.Txt\" décrit 1 remèdes sur"), std::string::npos) << out;
 }
 
 }  // namespace
