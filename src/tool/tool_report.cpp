@@ -86,7 +86,8 @@ std::vector<ReportLine> DescribeDataReport(const DataReport& r) {
     for (const std::string& fault : d->faults) lines.push_back({true, Cp850ToUtf8(fault) + "."});
     if (d->present) {
       lines.push_back({false, "Le fichier \"MATMED-fr.Txt\" décrit " +
-                                  std::to_string(d->described) + " remèdes sur " +
+                                  std::to_string(d->described) +
+                                  (d->described == 1 ? " remède sur " : " remèdes sur ") +
                                   std::to_string(r.mmhCount) + "."});
     }
   }

@@ -206,7 +206,7 @@ TEST(RunCheck, TheDescriptionsFileIsOptionalButItsFaultsAreTold) {
   EXPECT_NE(out.find("MATMED-fr.Txt, ligne 2 : pas le nom d'un remède de MMH.Lsr"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("\"MATMED-fr.Txt\" décrit 1 remèdes sur"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"MATMED-fr.Txt\" décrit 1 remède sur"), std::string::npos) << out;
 }
 
 }  // namespace
