@@ -35,14 +35,13 @@ std::string Wording(const std::string& text, int width) {
   return out;
 }
 
-// The name without its trailing blanks.
+}  // namespace
+
 std::string TrimmedName(const PatientName& name) {
   std::string text(name.begin(), name.end());
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-}  // namespace
 
 std::string AbbreviatedName(const PatientName& name, int width) {
   const std::string text = TrimmedName(name);

@@ -32,6 +32,9 @@ struct DifferentialRows {
   std::vector<DifferentialRow> rows;
 };
 
+// A remedy's name (20 characters) without its trailing blanks: its whole name.
+std::string TrimmedName(const PatientName& name);
+
 // The name (20 characters, trailing blanks) in at most width characters: whole when it fits,
 // else the first letters of its first word, a hyphen and the initial of its second
 // ("Nat-m."), or the first letters and a full stop for one word ("Pulsa.").

@@ -27,13 +27,6 @@ const TRect kWindowBounds(0, 0, 80, 23);
 constexpr int kInteriorWidth = 78;
 constexpr int kListRows = 20;
 
-std::string TrimmedName(int remedy) {
-  const PatientName name = MmhRemedyName(remedy);
-  std::string text(name.begin(), name.end());
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 }  // namespace
 
 TDifferentialWindow::TDifferentialWindow(const RemedyMatches& matches, std::vector<int> remedies)
@@ -83,7 +76,7 @@ void TDifferentialWindow::ShowWording() {
   const int column = ChosenColumn();
   std::string words;
   if (column >= 0) {
-    words = TrimmedName(remedies_[static_cast<size_t>(column)]) +
+    words = TrimmedName(MmhRemedyName(remedies_[static_cast<size_t>(column)])) +
             Utf8ToCp850(" : ◄┘ ou M sa matière médicale, ← → un autre des dix");
   } else if (Chosen() != 0) {
     words = SymptomWording(TheQuestionnaire(), Chosen());

@@ -1,5 +1,6 @@
 #include "analysis/screens/remedy_picture_window.h"
 
+#include "analysis/differential_rows.h"
 #include "analysis/remedy_data.h"
 #include "analysis/remedy_picture.h"
 #include "analysis/results_text.h"
@@ -47,9 +48,6 @@ void TRemedyPictureWindow::LevelKey(TEvent& event) {
 }
 
 int ShowRemedyPicture(int n) {
-  const PatientName name = MmhRemedyName(n);
-  std::string trimmed(name.begin(), name.end());
-  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
   CaseProfile grades;
   MmhRemedyAnswers(n, grades);
   const RemedyDescriptions descriptions = ReadRemedyDescriptions(TheMmh());
@@ -58,8 +56,8 @@ int ShowRemedyPicture(int n) {
 
   const uint16_t saved = App().HelpCtx();
   App().SetHelpCtx(hcRemedyPicture);
-  auto* window =
-      new TRemedyPictureWindow(Utf8ToCp850("Matière médicale : ") + trimmed, std::move(lines));
+  auto* window = new TRemedyPictureWindow(
+      Utf8ToCp850("Matière médicale : ") + TrimmedName(MmhRemedyName(n)), std::move(lines));
   App().Insert(window);
   const uint16_t command = window->Execute();
   App().SetHelpCtx(saved);
