@@ -38,8 +38,8 @@ std::string ReasonFileProtected(std::string_view fileName) {
 }
 
 std::string ReasonNotAFile(std::string_view fileName) {
-  std::string reason = "Le fichier ";
-  reason += fileName;
+  // Short enough for one line of the box.
+  std::string reason(fileName);
   reason += " n'est pas un fichier ordinaire.";
   return reason;
 }

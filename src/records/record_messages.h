@@ -30,7 +30,7 @@ using MessageSink = std::function<void(const RecordMessage&)>;
 std::string ReasonFileProtected(std::string_view fileName);  // "Le fichier X est protégé ..."
 std::string ReasonDiskProtected();                           // "La disquette est protégée ..."
 std::string ReasonDiskFull();                                // "Le disque est trop plein."
-std::string ReasonNotAFile(std::string_view fileName);  // "Le fichier X n'est pas un fichier ..."
+std::string ReasonNotAFile(std::string_view fileName);  // "X n'est pas un fichier ordinaire."
 
 // The reason, then "Impossible de gérer le fichier" / "des dossiers (<file>) ", all centred.
 RecordMessage CannotManageMessage(std::string_view reason, std::string_view fileName);

@@ -442,9 +442,9 @@ TEST(ToolCommandLine, APipeInPlaceOfADataFileIsRefusedAtOnce) {
       {"INDEX-fr.Txt", 1, "Il manque dans le répertoire courant le fichier \"INDEX-fr.Txt\"."},
       {"Passage6.Dta", 1, "Il manque dans le répertoire courant le fichier \"Passage6.Dta\"."},
       {"RemedVp6.Dta", 0, "\"RemedVp6.Dta\" ne peut pas être écrit : les remèdes sont calculés"},
-      {"MMH.Lsr", 1, "Le fichier MMH.Lsr n'est pas un fichier ordinaire."},
-      {"Dossiers.Lsr", 1, "Le fichier Dossiers.Lsr n'est pas un fichier ordinaire."},
-      {"Dossiers.Bak", 1, "Le fichier Dossiers.Bak n'est pas un fichier ordinaire."},
+      {"MMH.Lsr", 1, "MMH.Lsr n'est pas un fichier ordinaire."},
+      {"Dossiers.Lsr", 1, "Dossiers.Lsr n'est pas un fichier ordinaire."},
+      {"Dossiers.Bak", 1, "Dossiers.Bak n'est pas un fichier ordinaire."},
   };
   for (const auto& c : cases) {
     test::TempFolder dir;
