@@ -1,11 +1,7 @@
 // lisdor-tool dossiers: the patient records listed, exported as JSON or CSV, and imported
 // from a JSON export by the rules of a store, under the folder's records lock.
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "platform/cp850.h"
 #include "platform/printable_text.h"
@@ -17,7 +13,6 @@
 #include "records/records_lock.h"
 #include "tool/data_files.h"
 #include "tool/dossiers_format.h"
-#include "tool/start_folder.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_streams.h"
 
@@ -70,40 +65,13 @@ int ShowRecords(std::string (*format)(const DossierImage&)) {
   return 0;
 }
 
-// The whole text of the file, or of standard input for "-".
-bool ReadInput(const std::string& name, std::string& text) {
-  if (name == "-") {
-    if (const std::string fault = StdinFault(); !fault.empty()) {
-      std::fprintf(stderr, "lisdor-tool dossiers import : %s : rien ne peut y être lu.\n",
-                   fault.c_str());
-      return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (StdinReadFailed() || std::cin.bad()) {
-      std::fputs("lisdor-tool dossiers import : l'entrée standard ne peut pas être lue.\n", stderr);
-      return false;
-    }
-    return true;
-  }
-  std::ifstream in(InStartFolder(name), std::ios::binary);
-  std::ostringstream all;
-  if (in) all << in.rdbuf();
-  if (!in || in.bad()) {
-    std::fprintf(stderr, "lisdor-tool dossiers import : %s ne peut pas être lu.\n",
-                 QuotedInput(name).c_str());
-    return false;
-  }
-  text = all.str();
-  return true;
-}
-
 std::string Quoted(const PatientName& name) {
   return QuotedInput(PatientNameText(name));
 }
 
 int Import(const std::string& file, const ImportRules& rules) {
   std::string text;
-  if (!ReadInput(file, text)) return 1;
+  if (!ReadWholeInput(file, "lisdor-tool dossiers import", text)) return 1;
   std::vector<IncomingRecord> records;
   std::string error;
   int edition = 0;

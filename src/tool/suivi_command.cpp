@@ -2,11 +2,7 @@
 // exported as JSON and an export imported, the import under the folder's records lock.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "followup/followup_messages.h"
 #include "followup/followup_store.h"
@@ -14,7 +10,6 @@
 #include "platform/printable_text.h"
 #include "records/records_lock.h"
 #include "tool/data_files.h"
-#include "tool/start_folder.h"
 #include "tool/suivi_format.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_streams.h"
@@ -119,36 +114,9 @@ int Export() {
   });
 }
 
-// The whole text of the file, or of standard input for "-".
-bool ReadInput(const std::string& name, std::string& text) {
-  if (name == "-") {
-    if (const std::string fault = StdinFault(); !fault.empty()) {
-      std::fprintf(stderr, "lisdor-tool suivi import : %s : rien ne peut y être lu.\n",
-                   fault.c_str());
-      return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (StdinReadFailed() || std::cin.bad()) {
-      std::fputs("lisdor-tool suivi import : l'entrée standard ne peut pas être lue.\n", stderr);
-      return false;
-    }
-    return true;
-  }
-  std::ifstream in(InStartFolder(name), std::ios::binary);
-  std::ostringstream all;
-  if (in) all << in.rdbuf();
-  if (!in || in.bad()) {
-    std::fprintf(stderr, "lisdor-tool suivi import : %s ne peut pas être lu.\n",
-                 QuotedInput(name).c_str());
-    return false;
-  }
-  text = all.str();
-  return true;
-}
-
 int Import(const std::string& file) {
   std::string text;
-  if (!ReadInput(file, text)) return 1;
+  if (!ReadWholeInput(file, "lisdor-tool suivi import", text)) return 1;
   std::vector<ImportedPatient> all;
   std::string error;
   if (!ReadFollowUpJson(text, all, error)) {

@@ -6,6 +6,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/printable_text.h"
+#include "tool/start_folder.h"
 
 namespace lisdor::tool {
 
@@ -62,6 +69,30 @@ std::string StdinFault() {
 
 bool StdinReadFailed() {
   return std::ferror(stdin) != 0;
+}
+
+bool ReadWholeInput(const std::string& name, const std::string& who, std::string& text) {
+  if (name == "-") {
+    if (const std::string fault = StdinFault(); !fault.empty()) {
+      std::fprintf(stderr, "%s : %s : rien ne peut y être lu.\n", who.c_str(), fault.c_str());
+      return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (StdinReadFailed() || std::cin.bad()) {
+      std::fprintf(stderr, "%s : l'entrée standard ne peut pas être lue.\n", who.c_str());
+      return false;
+    }
+    return true;
+  }
+  std::ifstream in(InStartFolder(name), std::ios::binary);
+  std::ostringstream all;
+  if (in) all << in.rdbuf();
+  if (!in || in.bad()) {
+    std::fprintf(stderr, "%s : %s ne peut pas être lu.\n", who.c_str(), QuotedInput(name).c_str());
+    return false;
+  }
+  text = all.str();
+  return true;
 }
 
 }  // namespace lisdor::tool

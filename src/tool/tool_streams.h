@@ -20,6 +20,11 @@ std::string StdinFault();
 // True when a read of standard input failed (not merely reached its end).
 bool StdinReadFailed();
 
+// The whole text of the named file (relative to the folder the tool was started in), or of
+// standard input for "-". False after a French message on standard error opened by who
+// ("lisdor-tool dossiers import") when it cannot be read.
+bool ReadWholeInput(const std::string& name, const std::string& who, std::string& text);
+
 // The French words for a failing errno value ("le disque est plein", ...).
 std::string ErrnoText(int err);
 

@@ -46,10 +46,7 @@ class CaseJourney : public ::testing::Test {
     if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
     test::CopyShippedData(dir_.path());
     // A stand-in spooler, first on PATH, keeps what is printed.
-    fs::create_directory(dir_.path() / "bin");
-    printed_ = (dir_.path() / "printed.txt").string();
-    test::WriteFile("bin/lp", "#!/bin/sh\ncat > '" + printed_ + "'\n");
-    chmod("bin/lp", 0755);
+    printed_ = test::InstallStandInSpooler(dir_.path());
   }
 
   // lisdor in a new session, in a locale; its process id lands in lisdor.pid.

@@ -25,10 +25,7 @@ class FollowUpJourney : public ::testing::Test {
     if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
     test::CopyShippedData(dir_.path());
-    fs::create_directory(dir_.path() / "bin");
-    printed_ = (dir_.path() / "printed.txt").string();
-    test::WriteFile("bin/lp", "#!/bin/sh\ncat > '" + printed_ + "'\n");
-    chmod("bin/lp", 0755);
+    printed_ = test::InstallStandInSpooler(dir_.path());
   }
 
   std::unique_ptr<test::TmuxSession> Start(int height) {

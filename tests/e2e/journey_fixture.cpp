@@ -1,9 +1,21 @@
 #include "journey_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 namespace lisdor::test {
+
+std::string InstallStandInSpooler(const std::filesystem::path& folder) {
+  std::filesystem::create_directory(folder / "bin");
+  const std::string printed = (folder / "printed.txt").string();
+  const std::string lp = (folder / "bin" / "lp").string();
+  WriteFile(lp, "#!/bin/sh\ncat > '" + printed + "'\n");
+  chmod(lp.c_str(), 0755);
+  return printed;
+}
 
 void OpenSymptomPage(TmuxSession& tmux, const std::string& name) {
   ASSERT_TRUE(tmux.WaitFor("F1 "));

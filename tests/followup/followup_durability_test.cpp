@@ -35,14 +35,16 @@ std::vector<ConsultationLine> Consultations(const char* key) {
   return lines;
 }
 
+void StoreOneConsultationOfDupont() {
+  FollowUpStore store;
+  ASSERT_TRUE(store.Open().ok());
+  Consultation c = test::MakeConsultation("DUPONT", "2026-01-01T08:00:00");
+  ASSERT_TRUE(store.AddConsultation(test::Patient("DUPONT"), c).ok());
+}
+
 TEST(FollowUpDurability, AKillInsideTheTransactionLeavesTheConsultationAbsent) {
   test::TempFolder folder;
-  {
-    FollowUpStore store;
-    ASSERT_TRUE(store.Open().ok());
-    Consultation c = test::MakeConsultation("DUPONT", "2026-01-01T08:00:00");
-    ASSERT_TRUE(store.AddConsultation(test::Patient("DUPONT"), c).ok());
-  }
+  StoreOneConsultationOfDupont();
   // The new patient is written first, then the consultation, then the commit: a kill at any
   // of these steps keeps only what was there before.
   int minute = 0;
@@ -89,12 +91,7 @@ TEST(FollowUpDurability, AKillInsideTheTransactionLeavesTheConsultationAbsent) {
 
 TEST(FollowUpDurability, TheFileSizeLimitIsToldAndLosesNothingStored) {
   test::TempFolder folder;
-  {
-    FollowUpStore store;
-    ASSERT_TRUE(store.Open().ok());
-    Consultation c = test::MakeConsultation("DUPONT", "2026-01-01T08:00:00");
-    ASSERT_TRUE(store.AddConsultation(test::Patient("DUPONT"), c).ok());
-  }
+  StoreOneConsultationOfDupont();
   // The child stores consultations with long notes until the limit stops one; its exit
   // status is how many it stored, or 200 + the failure when it was not the limit.
   const int status = InChild([] {
