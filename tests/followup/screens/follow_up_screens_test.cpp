@@ -86,6 +86,47 @@ TEST_F(FollowUpScreens, TheDialogStoresTheConsultationWithTheRemediesOfTheDay) {
   EXPECT_EQ(c.notes, "Frileuse.\nRevoir dans un mois.");
 }
 
+TEST_F(FollowUpScreens, TheWindowsFitEightyByTwentyFour) {
+  UiHarness ui;
+  Load(ui);
+  Consultation c;
+  c.takenAt = "2026-11-02T10:15:00";
+  FollowedPatient p;
+  p.key = Key("DUPONT");
+  ASSERT_TRUE(TheFollowUp().AddConsultation(p, c).ok());
+  // The dialog's frame, title to buttons, between the title line and the status line.
+  const auto framed = [&ui](const char* top, int lastRow) {
+    int first = -1, last = -1;
+    for (int y = 0; y < 24; ++y) {
+      if (ui.Row(y).find(top) != std::string::npos) first = y;
+      if (ui.Row(y).find("╚═") != std::string::npos) last = y;
+    }
+    EXPECT_GE(first, 0) << top;
+    EXPECT_LE(last, lastRow) << top;
+    EXPECT_GT(last, first) << top;
+  };
+  ui.terminal().PushResize(80, 24);
+  ui.Check([&] {
+      framed("═ Consultation ═", 22);
+      EXPECT_TRUE(ui.ScreenHas("Notes :"));
+      EXPECT_EQ(ui.Row(23).rfind(" Esc Abandon", 0), 0u);
+    }).Keys({kbEsc});
+  ui.Run([] { PrescribeConsultation(); });
+  PatientName name;
+  CaseProfile answers;
+  ui.Keys({AltKey('s')})
+      .Check([&] { framed("-=- Patients suivis -=-", 22); })
+      .Keys({kbEnter})
+      .Check([&] {
+        framed("-=- Suivi de DUPONT -=-", 22);
+        EXPECT_EQ(ui.Row(23).rfind(" Alt-X Quitter", 0), 0u);
+      })
+      .Keys({kbEnter})
+      .Check([&] { framed("-=- Consultation du 02/11/26 10:15 -=-", 22); })
+      .Keys({kbEsc, kbEsc, kbEsc, kbEsc});
+  ui.Run([&] { ChooseDossier(name, answers); });
+}
+
 TEST_F(FollowUpScreens, EscLeavesWithoutStoringAndAKnownPatientIsNotAskedAgain) {
   UiHarness ui;
   Load(ui);
