@@ -105,8 +105,9 @@ class ChunkReader {
  public:
   explicit ChunkReader(std::FILE* in) : in_(in) {}
 
+  // chunk's room is kept: a chunk given back after use is read into again.
   bool Next(Chunk& chunk) {
-    chunk.swap(rest_);
+    chunk.assign(rest_);
     rest_.clear();
     while (!ended_) {
       const size_t held = chunk.size();
@@ -184,6 +185,10 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
   bool allQueued = false;
   int status = 0;
   const long window = 4L * jobs;
+  // Chunks and answers already written go back to be used again, so that their room is
+  // not taken from the system and given back for every chunk.
+  std::vector<Chunk> spareChunks;
+  std::vector<std::string> spareOut;
 
   std::vector<std::thread> workers;
   for (int i = 0; i < jobs; ++i) {
@@ -194,11 +199,16 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
         if (work.empty()) return;
         auto [seq, chunk] = std::move(work.front());
         work.pop_front();
-        lock.unlock();
         Answer a;
+        if (!spareOut.empty()) {
+          a.out = std::move(spareOut.back());
+          spareOut.pop_back();
+        }
+        lock.unlock();
         CompareChunk(c, chunk, a);
         lock.lock();
         answers.emplace(seq, std::move(a));
+        spareChunks.push_back(std::move(chunk));
         answerReady.notify_all();
       }
     });
@@ -214,7 +224,9 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
       answers.erase(it);
       lock.unlock();
       const bool refused = Write(a, line, out);
+      a.out.clear();
       lock.lock();
+      spareOut.push_back(std::move(a.out));
       if (refused) status = 2;
       ++written;
       roomFree.notify_all();
@@ -227,6 +239,11 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
     roomFree.wait(lock, [&] { return queued - written < window; });
     work.emplace_back(queued++, std::move(chunk));
     workReady.notify_one();
+    chunk.clear();
+    if (!spareChunks.empty()) {
+      chunk = std::move(spareChunks.back());
+      spareChunks.pop_back();
+    }
   }
   {
     std::lock_guard lock(m);
