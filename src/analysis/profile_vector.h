@@ -25,7 +25,7 @@ inline int SignedAnswer(uint8_t b) {
   return static_cast<int8_t>(b);
 }
 
-// The number of answers 0..9 (bytes below 128) of the 278.
+// The number of the 278 symptoms answered (their byte below 128).
 int AnsweredCount(const CaseProfile& answers);
 
 // Reduces 278 answers (a byte of 128 or more reads as not answered) with the projection:
