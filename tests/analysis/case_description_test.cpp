@@ -156,7 +156,8 @@ TEST(CaseDescription, TwelveZerosOnly) {
   }
 }
 
-// The answers of 0 are named beside the described count, the Part's sentence kept without them.
+// The answers of 0 are named beside the described count; a case without them keeps the
+// sentence as it was.
 TEST(CaseDescription, ZerosAreNamedBesideTheCount) {
   auto q = test::SmallQuestionnaire(20);
   struct Case {
