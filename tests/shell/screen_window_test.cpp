@@ -96,8 +96,12 @@ TEST(Application, DrawsItsPictureWhereTheScreenHasRoomForIt) {
       EXPECT_EQ(term.Text(left + 44, top, 36), "     Mercredi 23 Décembre 2026  9 05");
     }
     // Around the picture the screen stays blank.
-    if (left > 0) EXPECT_EQ(term.Text(0, top + 5, left), std::string(left, ' '));
-    if (top > 0) EXPECT_EQ(term.Text(0, 0, c.width), std::string(c.width, ' '));
+    if (left > 0) {
+      EXPECT_EQ(term.Text(0, top + 5, left), std::string(left, ' '));
+    }
+    if (top > 0) {
+      EXPECT_EQ(term.Text(0, 0, c.width), std::string(c.width, ' '));
+    }
     SetTestClock(std::nullopt);
   }
 }
