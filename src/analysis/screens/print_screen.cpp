@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view kPrinterName = "LPT1";
 // The widest line the message box shows.
 constexpr size_t kBoxTextWidth = 50;
+// The characters of "(tâche " and ")." around a job name.
+constexpr size_t kJobNameFrame = 9;
 
 // The top line as printed: the first 43 characters of the title, then the clock text with
 // the time's colon, whatever the blink state at this instant.
@@ -29,6 +31,17 @@ std::string Heading() {
   std::string heading = line->Text().substr(0, 43);
   if (line->clock != nullptr) heading += line->clock->SteadyText();
   return heading;
+}
+
+// Text from the spooler as the message box shows it: control characters blanked, cut to
+// width so that the box's own words around it stay whole.
+std::string SpoolerText(const std::string& utf8, size_t width) {
+  std::string line = Utf8ToCp850(utf8);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  if (line.size() > width) line.resize(width);
+  return line;
 }
 
 void ShowHelpContext(uint16_t context) {
@@ -42,17 +55,15 @@ void FinishSpooler(Printer& printer, uint16_t saved, bool sent) {
   const bool ok = printer.Close() == 0;
   ShowHelpContext(saved);
   if (ok && sent) {
-    MessageBox(PrintSentText(printer.JobName()), {Utf8ToCp850(printer.JobName())},
+    // The job name stands in "(tâche NAME)." on one line of the box.
+    MessageBox(PrintSentText(printer.JobName()),
+               {SpoolerText(printer.JobName(), kBoxTextWidth - kJobNameFrame)},
                mfInformation | mfOKButton);
     return;
   }
   if (ok) return;
-  std::string line = Utf8ToCp850(printer.ErrorLine());
-  for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  }
-  if (line.size() > kBoxTextWidth) line.resize(kBoxTextWidth);
-  MessageBox(PrintFailureText(printer.Started(), printer.ErrorLine()), {line}, mfErrorEsc);
+  MessageBox(PrintFailureText(printer.Started(), printer.ErrorLine()),
+             {SpoolerText(printer.ErrorLine(), kBoxTextWidth)}, mfErrorEsc);
 }
 
 }  // namespace

@@ -182,6 +182,42 @@ TEST_F(AnalysisScreens, CtrlPrtScPrintsTheCaseAndTheScreenStays) {
   EXPECT_EQ(printed.back(), '\f');
 }
 
+TEST_F(AnalysisScreens, TheSentNoticeNamesTheSpoolersJobWithinItsBox) {
+  const std::string longName(60, 'q');
+  struct Case {
+    const char* what;
+    std::string jobLine;  // what the spooler prints on its output
+    std::string shown;    // the notice's second line
+    std::string hidden;   // a text the notice must not show
+  };
+  const Case cases[] = {
+      {"a short name", "request id is bureau-12 (1 file(s))", "(tâche bureau-12).", ""},
+      // Cut so that the line keeps its closing words; control characters blanked.
+      {"a name past the box", "request id is " + longName + " (1 file(s))",
+       "(tâche " + std::string(41, 'q') + ").", std::string(42, 'q')},
+      {"control characters", "request id is a\033[2Jb (1 file(s))", "(tâche a [2Jb).", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StandInPrinter printer("cat >/dev/null\nprintf '" + c.jobLine + "\\n'\n");
+    UiHarness ui;
+    LoadData(ui);
+    SetAnswers(test::DataFolderRemedyAnswers(40));
+    ui.Keys({kbEnter, kbCtrlPrtSc})
+        .Check([&] {
+          EXPECT_TRUE(ui.ScreenHas("Information"));
+          EXPECT_TRUE(ui.ScreenHas("L'impression est envoyée à « lp »")) << ui.Rows(0, 24);
+          EXPECT_TRUE(ui.ScreenHas(c.shown)) << ui.Rows(0, 24);
+          if (!c.hidden.empty()) {
+            EXPECT_FALSE(ui.ScreenHas(c.hidden));
+          }
+        })
+        .Keys({kbEnter, kbEsc, kbEsc});
+    ui.Run([&] { RunSummary(); });
+    ReleaseData();
+  }
+}
+
 TEST_F(AnalysisScreens, ASpoolerThatCannotStartOrFailsIsReportedOnceAndNothingElseChanges) {
   struct Case {
     const char* what;
