@@ -27,7 +27,7 @@ int AvailableProcessors() {
 
 namespace {
 
-constexpr size_t kChunkBytes = 128 * 1024;  // some 460 cases
+constexpr size_t kChunkBytes = 64 * 1024;  // some 230 cases
 
 struct Context {
   const RemedyData& data;
