@@ -173,12 +173,12 @@ uint16_t RunFollowedPatients(PatientName& name, CaseProfile& answers) {
   std::vector<int16_t> ids;
   for (size_t i = 0; i < patients.size(); ++i) {
     const FollowedPatient& p = patients[i];
-    std::string row =
-        Padded(KeyText(p.key), 21) + Padded(HasRecord(p.key) ? "" : "(sans dossier)", 16) +
-        Padded(std::to_string(p.consultations) + Utf8ToCp850(" consult., dernière le ") +
-                   ShortDate(p.lastTakenAt).substr(0, 8),
-               35) +
-        p.wholeName;
+    // Key, count and last date, the mark of a patient without a record, the whole name.
+    std::string row = Padded(KeyText(p.key), 21) +
+                      Padded(std::to_string(p.consultations) + " consult., " +
+                                 ShortDate(p.lastTakenAt).substr(0, 8),
+                             22) +
+                      Padded(HasRecord(p.key) ? "" : "(sans dossier)", 16) + p.wholeName;
     row.resize(std::min<size_t>(row.size(), static_cast<size_t>(FollowUpRowWidth())));
     rows.push_back(row);
     ids.push_back(static_cast<int16_t>(i + 1));
