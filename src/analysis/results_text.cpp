@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/cp850.h"
 
@@ -17,13 +18,6 @@ void AppendWidthTwo(std::string& out, long n) {
   } else {
     out += std::to_string(n);
   }
-}
-
-// The number form of the uncertainty: "    ( " + round(p) in 2 characters + " %)".
-std::string RoundedUncertainty(double chance) {
-  std::string out = "    ( ";
-  AppendWidthTwo(out, std::lround(chance));
-  return out + " %)";
 }
 
 // The texts with accented letters, converted once to code page 850.
@@ -52,7 +46,11 @@ const ResultTexts& Texts() {
 
 }  // namespace
 
-std::string GradeField(double p) {
+namespace {
+
+// The grade field and the uncertainty field appended to a row, without a string of their
+// own: the results page writes ten of each for every comparison.
+std::string_view GradeText(double p) {
   if (p < 0.001) return "Remarquable   ";
   if (p < 0.01) return Texts().veryStrong;
   if (p < 0.1) return "Forte         ";
@@ -62,12 +60,33 @@ std::string GradeField(double p) {
   return Texts().veryWeak;
 }
 
+void AppendUncertainty(std::string& out, double p) {
+  if (p < 0.001) {
+    out += "(< 0.001 %)";
+  } else if (p < 0.01) {
+    out += " (< 0.01 %)";
+  } else if (p < 0.1) {
+    out += "  (< 0.1 %)";
+  } else if (p < 1) {
+    out += "    (< 1 %)";
+  } else {
+    // "    ( " + round(p) in 2 characters + " %)".
+    out += "    ( ";
+    AppendWidthTwo(out, std::lround(p));
+    out += " %)";
+  }
+}
+
+}  // namespace
+
+std::string GradeField(double p) {
+  return std::string(GradeText(p));
+}
+
 std::string UncertaintyField(double p) {
-  if (p < 0.001) return "(< 0.001 %)";
-  if (p < 0.01) return " (< 0.01 %)";
-  if (p < 0.1) return "  (< 0.1 %)";
-  if (p < 1) return "    (< 1 %)";
-  return RoundedUncertainty(p);
+  std::string out;
+  AppendUncertainty(out, p);
+  return out;
 }
 
 int ResultLine(const RemedyMatches& matches, int i) {
@@ -109,8 +128,8 @@ void WriteResultsText(const RemedyMatches& matches, const RemedyName& nameOf, Ca
     const PatientName name = nameOf(matches[i].remedy);
     row.append(name.data(), name.size());
     row += ' ';
-    row += GradeField(p);
-    row += UncertaintyField(p);
+    row += GradeText(p);
+    AppendUncertainty(row, p);
   }
   text[36] = "----------------------------";
   for (int i = 0; i < 7; ++i) text[37 + i] = Texts().notes[i];
