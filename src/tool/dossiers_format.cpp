@@ -184,7 +184,9 @@ bool ParseRecord(const JsonValue& v, IncomingRecord& r, std::string& why) {
     } else if (key == "name") {
       if (!ParseName(value.text, r.name, why)) return false;
     } else if (!ParseIsoStamp(value.text, r.stamp)) {
-      why = "date " + QuotedInput(value.text) + " invalide (attendu AAAA-MM-JJThh:mm:ss)";
+      // The records' stamps hold the years 1980 to 2107.
+      why = "date " + QuotedInput(value.text) +
+            " invalide (attendu AAAA-MM-JJThh:mm:ss, de 1980 à 2107)";
       return false;
     }
   }

@@ -192,6 +192,11 @@ TEST(RecordsText, BadInputIsRefusedWithTheRecordsPlace) {
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T24:00:00\"}", "date"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T10:60:00\"}", "date"},
       {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2026-02-03T10:00:60\"}", "date"},
+      // A well-formed date outside the stamp's years says which years it takes.
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"1979-12-31T23:59:58\"}",
+       "de 1980 à 2107"},
+      {"{\"name\": \"A\", \"answers\": {}, \"stamp\": \"2108-01-01T00:00:00\"}",
+       "de 1980 à 2107"},
       {"[1]", "un dossier doit être un objet"},
   };
   for (const Case& c : cases) {
