@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace lisdor::tool {
 
@@ -21,6 +22,16 @@ std::optional<uint64_t> ParseWhole(std::string_view text) {
   const auto [stop, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
   return value;
+}
+
+std::string FrenchDecimal(double value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '.') c = ',';
+  }
+  return out;
 }
 
 }  // namespace lisdor::tool

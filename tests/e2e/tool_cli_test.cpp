@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,10 @@ TEST(ToolCommandLine, EvaluateSpeaksFrenchOnEveryLine) {
     EXPECT_EQ(o.output.find(english), std::string::npos) << english << " in " << o.output;
   }
   EXPECT_NE(o.output.find("premier pour son profil : "), std::string::npos) << o.output;
+  // Numbers take the decimal comma ("(0,87)", "ex aequo en tête : 1,00").
+  EXPECT_FALSE(std::regex_search(o.output, std::regex("[0-9][.][0-9]"))) << o.output;
+  EXPECT_TRUE(std::regex_search(o.output, std::regex("ex aequo en tête : [0-9]+,[0-9][0-9]")))
+      << o.output;
 }
 
 TEST(ToolCommandLine, AnOutputThatCannotBeWrittenIsAFailureSaidInFrench) {

@@ -143,9 +143,9 @@ int RunBuildData(const Args& args) {
   }
   std::printf(
       "build-data : %d symptômes, %zu remèdes, borne des sommes %.0f (au plus %.0f), "
-      "variance retenue %.1f %%\n",
+      "variance retenue %s %%\n",
       static_cast<int>(built.quest.keys.size()), built.remedies.size(), built.passageBound,
-      data::kSumBound, 100 * built.explained);
+      data::kSumBound, FrenchDecimal(100 * built.explained, 1).c_str());
   std::printf("écrits dans %s :", out.c_str());
   for (const char* name : data::kBuiltFiles) std::printf(" %s", name);
   std::printf("\n");

@@ -164,8 +164,9 @@ std::string SummaryLine(const Evaluation& e) {
   char line[160];
   std::snprintf(line, sizeof line,
                 "premier pour son profil : %d/%d ; parmi les trois premiers perturbé : %d/%d ; "
-                "ex aequo en tête : %.2f",
-                e.selfTop1, e.selfCases, e.perturbedTop3, e.perturbedCases, e.tiesAtTop);
+                "ex aequo en tête : %s",
+                e.selfTop1, e.selfCases, e.perturbedTop3, e.perturbedCases,
+                tool::FrenchDecimal(e.tiesAtTop, 2).c_str());
   return line;
 }
 
@@ -224,12 +225,14 @@ int RunEvaluate(const Args& args) {
   }
   if (e.closestA > 0) {
     std::printf(
-        "paires de remèdes corrélées à plus de 0,80 : %d ; les plus proches : %s et %s (%.2f)\n",
-        e.pairsAbove80, name(e.closestA).c_str(), name(e.closestB).c_str(), e.closest);
+        "paires de remèdes corrélées à plus de 0,80 : %d ; les plus proches : %s et %s (%s)\n",
+        e.pairsAbove80, name(e.closestA).c_str(), name(e.closestB).c_str(),
+        FrenchDecimal(e.closest, 2).c_str());
   }
   if (verbose) {
     for (const data::Evaluation::ClosePair& p : e.closePairs) {
-      std::printf("  %s et %s (%.2f)\n", name(p.a).c_str(), name(p.b).c_str(), p.correlation);
+      std::printf("  %s et %s (%s)\n", name(p.a).c_str(), name(p.b).c_str(),
+                  FrenchDecimal(p.correlation, 2).c_str());
     }
   }
   const std::vector<data::NearCopy> copies = data::NearCopies(d.profiles);
