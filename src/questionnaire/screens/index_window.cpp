@@ -58,9 +58,10 @@ std::string_view TIndexListView::RowText(int y) const {
   row_ = e.text.substr(0, kWordColumns) + ' ' + e.text.substr(kWordColumns);
   const Questionnaire& q = TheQuestionnaire();
   if (e.symptomNo >= 1 && e.symptomNo <= q.symptomCount && e.symptomNo <= kMaxSymptoms) {
+    // The grade column, blank when unanswered, so that the chosen row's bar has one width.
     const char grade = TheCase().text[e.symptomNo];
     row_.resize(kWordColumns + 6, ' ');
-    if (grade != '-') row_ += grade;
+    row_ += grade != '-' ? grade : ' ';
   }
   return row_;
 }

@@ -254,6 +254,8 @@ TEST_F(IndexScreen, LettersTypedInARowNarrowTheJump) {
   };
   ui.Type("a").Check(at(1, "a")).Check([&] {
     EXPECT_EQ(ui.Cols(1, kListColumn + 32, 1), " ");  // symptom 1 unanswered
+    // The chosen row's bar covers the grade column, answered or not.
+    EXPECT_EQ(ui.Attr(kListColumn + 32, 1), kHighlight);
   });
   ui.Type("p").Check(at(2, "ap")).Check([&] {
     EXPECT_EQ(ui.Cols(1, kListColumn, 33), "Appetit                    S  2 7");
