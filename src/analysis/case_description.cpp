@@ -97,7 +97,9 @@ int WriteCaseDescription(const Questionnaire& q, const CaseProfile& answers, Cas
     const std::string absent =
         "(et " + std::to_string(zeros) + (zeros == 1 ? Texts().oneAbsent : Texts().absent);
     if (k > kMaxListedSymptoms) {
-      line3.insert(3, absent + " ");
+      // The comma that ended line 2 moves after the parenthesis.
+      if (line2.ends_with(',')) line2.pop_back();
+      line3.insert(3, absent + ", ");
     } else {
       line3.insert(line3.size() - 2, " " + absent);
     }

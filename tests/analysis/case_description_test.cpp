@@ -164,13 +164,17 @@ TEST(CaseDescription, ZerosAreNamedBesideTheCount) {
     const char* what;
     int described;
     int zeros;
+    const char* line2End;
     const char* line3;
   } cases[] = {
-      {"one symptom, one zero", 1, 1, "   symptôme (et 1 noté absent) :"},
-      {"a few", 3, 8, "   suivants (et 8 notés absents) :"},
-      {"more than listed", 16, 2,
-       "   (et 2 notés absents) dont les 15 principaux sont les suivants :"},
-      {"no zero", 3, 0, "   suivants :"},
+      {"one symptom, one zero", 1, 1, "n'ayant qu'un seul", "   symptôme (et 1 noté absent) :"},
+      {"a few", 3, 8, "ayant les 3 symptômes", "   suivants (et 8 notés absents) :"},
+      // The comma after the count stands after the parenthesis.
+      {"more than listed", 16, 2, "ayant 16 symptômes",
+       "   (et 2 notés absents), dont les 15 principaux sont les suivants :"},
+      {"more than listed, no zero", 16, 0, "ayant 16 symptômes,",
+       "   dont les 15 principaux sont les suivants :"},
+      {"no zero", 3, 0, "ayant les 3 symptômes", "   suivants :"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -179,6 +183,7 @@ TEST(CaseDescription, ZerosAreNamedBesideTheCount) {
     for (int s = 20; s > 20 - c.zeros; --s) p[s] = 0;
     CaseText text;
     EXPECT_EQ(WriteCaseDescription(*q, p, text), c.described);
+    EXPECT_TRUE(Line(text, 2).ends_with(c.line2End)) << Line(text, 2);
     EXPECT_EQ(Line(text, 3), c.line3);
   }
 }
