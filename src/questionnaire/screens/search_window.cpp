@@ -67,7 +67,7 @@ void TSearchWindow::Find() {
   }
   std::string count;
   if (word_.find_first_not_of(' ') == std::string::npos) {
-    count = Utf8ToCp850("(un mot ou le début d'un mot)");
+    count = Utf8ToCp850("(un mot ou une partie d'un mot)");
   } else if (found.empty()) {
     count = Utf8ToCp850("aucun symptôme ne le contient");
   } else {

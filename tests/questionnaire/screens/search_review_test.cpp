@@ -28,7 +28,7 @@ TEST_F(SearchAndReview, AWordTypedListsItsSymptomsWithGradeAndPageAndEnterGoesTh
       .Check([&] {
         EXPECT_EQ(ui.app().HelpCtx(), hcSearch);
         EXPECT_TRUE(ui.ScreenHas("Chercher un symptôme"));
-        EXPECT_TRUE(ui.ScreenHas("(un mot ou le début d'un mot)"));
+        EXPECT_TRUE(ui.ScreenHas("(un mot ou une partie d'un mot)"));
       })
       .Type("BRU")  // the index's "Brulure", case aside
       .Check([&] {
