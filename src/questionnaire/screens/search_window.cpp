@@ -28,16 +28,27 @@ std::string Padded(std::string text, size_t width) {
   return text;
 }
 
-}  // namespace
-
-std::string SearchRowText(const WordSearch& search, const WordMatch& m, char grade, int width) {
+// The words of a match, an index entry's marked.
+std::string MatchWords(const WordSearch& search, const WordMatch& m) {
   std::string words = search.Text(m);
   if (m.entry != 0) words += " (index)";
-  // The page's name without its number ("Page 29 : Dos et membres" -> "Dos et membres").
+  return words;
+}
+
+// The page's name without its number ("Page 29 : Dos et membres" -> "Dos et membres").
+std::string_view PageName(const WordSearch& search, const WordMatch& m) {
   std::string_view page = search.PageTitle(m);
   if (const size_t colon = page.find(" : "); page.starts_with("Page ") && colon != page.npos) {
     page.remove_prefix(colon + 3);
   }
+  return page;
+}
+
+}  // namespace
+
+std::string SearchRowText(const WordSearch& search, const WordMatch& m, char grade, int width) {
+  const std::string words = MatchWords(search, m);
+  const std::string_view page = PageName(search, m);
   std::string row = Padded("  " + std::string(1, grade == '-' ? ' ' : grade), kWordsColumn) +
                     Padded(words, kWordsWidth) + "  " + std::string(page);
   row.resize(static_cast<size_t>(std::max(width, 0)), ' ');
@@ -47,19 +58,22 @@ std::string SearchRowText(const WordSearch& search, const WordMatch& m, char gra
 TSearchWindow::TSearchWindow()
     : TSymptomListWindow(Utf8ToCp850("Chercher un symptôme"), hcSearch, 3),
       prompt(new TTextLineView(TRect(1, 1, 1 + kInteriorWidth, 2))),
+      wording(new TFrameNoteView(TRect(1, size.y - 1, 1 + kInteriorWidth, size.y), "")),
       search_(TheQuestionnaire()) {
   auto* heads = new TTextLineView(TRect(1, 2, 1 + kInteriorWidth, 3));
   heads->text =
       Padded(" Note", kWordsColumn) + Padded(Utf8ToCp850("Mots trouvés"), kWordsWidth) + "  Page";
   Insert(prompt);
   Insert(heads);
+  Insert(wording);
   Find();
 }
 
 void TSearchWindow::Find() {
   std::vector<std::string> texts;
   std::vector<int16_t> symptoms;
-  const std::vector<WordMatch> found = search_.Find(word_);
+  found_ = search_.Find(word_);
+  const std::vector<WordMatch>& found = found_;
   const ProfileText& answers = TheCase().text;
   for (const WordMatch& m : found) {
     texts.push_back(SearchRowText(search_, m, answers[m.symptom], kInteriorWidth));
@@ -79,6 +93,27 @@ void TSearchWindow::Find() {
       Padded(prompt->text, static_cast<size_t>(kInteriorWidth) - count.size() - 1) + count;
   prompt->DrawView();
   list->SetRows(std::move(texts), std::move(symptoms));
+  ShowWording();
+}
+
+void TSearchWindow::LevelCommand(uint16_t command) {
+  TSymptomListWindow::LevelCommand(command);
+  if (command != cmOK) ShowWording();
+}
+
+void TSearchWindow::ShowWording() {
+  const int row = list->ChosenRow();
+  std::string words;
+  if (row >= 0 && row < static_cast<int>(found_.size())) {
+    const WordMatch& m = found_[static_cast<size_t>(row)];
+    // The page's name too when both fit, a piece of frame line kept at the end.
+    const size_t room = kInteriorWidth - 2;
+    words = " " + MatchWords(search_, m) + " : " + std::string(PageName(search_, m)) + " ";
+    if (words.size() > room) words = " " + MatchWords(search_, m) + " ";
+    if (words.size() > room) words.resize(room);
+  }
+  wording->text = words;
+  wording->Show(!words.empty());
 }
 
 void TSearchWindow::LevelKey(TEvent& event) {

@@ -55,6 +55,39 @@ TEST_F(SearchAndReview, AWordTypedListsItsSymptomsWithGradeAndPageAndEnterGoesTh
   EXPECT_EQ(ui.Beeps(), 1);
 }
 
+// A row cuts words past its column; the bottom frame shows the chosen match's words whole,
+// with its page when both fit, and follows the choice.
+TEST_F(SearchAndReview, TheChosenMatchsWholeWordsStandOnTheBottomFrame) {
+  const std::string words = "Symptome 4 aux mots bien trop longs pour tenir dans leur colonne";
+  std::vector<std::string> lines = test::FixtureLines();
+  for (std::string& line : lines) {
+    if (line == test::SymptomLine("Symptome 4")) line = test::SymptomLine(words);
+  }
+  test::WriteDosFile("QUEST-fr.Txt", lines);
+  ASSERT_EQ(LoadQuestionnaire(
+                TheQuestionnaire(), [](std::string_view name) { FAIL() << "missing " << name; },
+                [](std::string_view) {}),
+            std::nullopt);
+  test::UiHarness ui;
+  const auto frame = [&] { return ui.RowCp850(23).substr(0, 80); };
+  ui.Keys({kbF4})
+      .Check([&] { EXPECT_EQ(frame(), "\xC8" + std::string(78, '\xCD') + "\xBC"); })
+      .Type("ptome 4")
+      .Check([&] {
+        EXPECT_EQ(ui.Cols(4, 7, 44), words.substr(0, 44));  // the row cuts them
+        EXPECT_EQ(frame().substr(0, words.size() + 3), "\xC8 " + words + " ") << frame();
+      })
+      .Keys({kbDown})
+      .Check([&] {
+        const std::string note = "\xC8 Symptome 40 : P Page 26 \xCD";
+        EXPECT_EQ(frame().substr(0, note.size()), note);
+      })
+      .Type("zz")
+      .Check([&] { EXPECT_EQ(frame(), "\xC8" + std::string(78, '\xCD') + "\xBC"); })
+      .Keys({kbEsc});
+  ui.Run([&] { RunChapters(); });
+}
+
 TEST_F(SearchAndReview, TheReviewListsEveryAnsweredLineAndEnterGoesToIt) {
   for (const auto& [s, c] : {std::pair{2, '7'}, {1, '0'}, {40, '9'}}) TheCase().text[s] = c;
   test::UiHarness ui;
