@@ -10,7 +10,9 @@ scripts/build.sh build
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=Release -DLISDOR_BENCH=OFF
 cmake --build build-arm64 -j"$(nproc)"
-run() { qemu-aarch64 -L /usr/aarch64-linux-gnu "$@"; }
+# The cross loader in /usr/aarch64-linux-gnu would otherwise take the C library of the :arm64
+# packages, another build than its own, and a child forked under that pair never runs on.
+run() { qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib "$@"; }
 for t in platform questionnaire records analysis data tv shell; do
   (cd build-arm64 && run "./${t}_tests" --gtest_brief=1 \
      --gtest_filter='-*DeathTest*:FileLock.ReleasedWhenTheHolderDies:Printer.*')
