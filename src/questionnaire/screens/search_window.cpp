@@ -51,7 +51,10 @@ std::string SearchRowText(const WordSearch& search, const WordMatch& m, char gra
   const std::string_view page = PageName(search, m);
   std::string row = Padded("  " + std::string(1, grade == '-' ? ' ' : grade), kWordsColumn) +
                     Padded(words, kWordsWidth) + "  " + std::string(page);
-  row.resize(static_cast<size_t>(std::max(width, 0)), ' ');
+  // The last column stays blank: the list shows its arrows there.
+  const size_t columns = static_cast<size_t>(std::max(width, 1));
+  if (row.size() > columns - 1) row.resize(columns - 1);
+  row.resize(columns, ' ');
   return row;
 }
 

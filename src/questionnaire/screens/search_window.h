@@ -44,7 +44,8 @@ class TSearchWindow : public TSymptomListWindow {
 int RunSearch();
 
 // The row of a match: the grade given (blank when unanswered), the words found (an index
-// entry's marked "(index)") and the title of the symptom's page, in width columns (CP850).
+// entry's marked "(index)") and the title of the symptom's page, in width columns (CP850),
+// the last one blank.
 std::string SearchRowText(const WordSearch& search, const WordMatch& m, char grade, int width);
 
 }  // namespace lisdor

@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "questionnaire/screens/questionnaire_levels.h"
 #include "questionnaire/screens/screen_fixture.h"
+#include "questionnaire/screens/search_window.h"
 #include "shell/commands.h"
 #include "support/temp_folder.h"
 #include "tv/keys.h"
@@ -86,6 +87,16 @@ TEST_F(SearchAndReview, TheChosenMatchsWholeWordsStandOnTheBottomFrame) {
       .Check([&] { EXPECT_EQ(frame(), "\xC8" + std::string(78, '\xCD') + "\xBC"); })
       .Keys({kbEsc});
   ui.Run([&] { RunChapters(); });
+}
+
+// A match's row fills its width but for the last column, where the list shows its arrows.
+TEST_F(SearchAndReview, AMatchsRowLeavesItsLastColumnToTheListsArrows) {
+  const WordSearch search(TheQuestionnaire());
+  const std::vector<WordMatch> found = search.Find("ptome 40");
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(SearchRowText(search, found[0], '5', 17), "  5   Symptome 4 ");
+  EXPECT_EQ(SearchRowText(search, found[0], '-', 60),
+            test::PadTo("      Symptome 40", 52) + "P Page  ");
 }
 
 TEST_F(SearchAndReview, TheReviewListsEveryAnsweredLineAndEnterGoesToIt) {
