@@ -76,7 +76,6 @@ class FollowUpStore {
   void Close();
   // True when the file is open (or can be created at the first consultation).
   bool Usable() const { return usable_; }
-  bool FileOpen() const { return db_.IsOpen(); }
 
   // Stores a consultation of the patient (created, or its whole name and birth date kept
   // as stored), with its shown remedies, in one transaction. c.id receives its number.

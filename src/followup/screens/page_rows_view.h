@@ -15,7 +15,6 @@ class TPageRowsView : public TTextRowsView {
   std::string_view RowText(int y) const override;
   // cmLineDown, cmLineUp, cmPageDown and cmPageUp scroll and redraw; false for any other.
   bool Scroll(uint16_t command);
-  int Top() const { return top_; }
 
  private:
   std::vector<std::string> lines_;
