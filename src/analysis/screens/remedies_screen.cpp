@@ -90,7 +90,7 @@ void TRemediesScreen::HandleEvent(TEvent& event) {
       case cmPrescribe:
         if (App().HelpCtx() != hcPrintPrompt) break;
         ClearEvent(event);
-        if (PrescribeHook()) PrescribeHook()();
+        if (PrescribeHook()) PrescribeHook()(choice.highlighted);
         return;
       case cmDifferential: {
         if (!here) break;
@@ -137,8 +137,8 @@ void TRemediesScreen::HandleEvent(TEvent& event) {
   TScreenWindow::HandleEvent(event);
 }
 
-std::function<void()>& PrescribeHook() {
-  static std::function<void()> hook;
+std::function<void(int)>& PrescribeHook() {
+  static std::function<void(int)> hook;
   return hook;
 }
 

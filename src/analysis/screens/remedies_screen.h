@@ -52,8 +52,8 @@ class TRemediesScreen : public TScreenWindow {
 // Returns 0 after Esc (back to the summary), else cmQuit or cmBegin.
 int RunRemedies();
 
-// What P on the probable remedies does (the wiring sets it: the follow-up's consultation
-// dialog); nothing while it is empty.
-std::function<void()>& PrescribeHook();
+// What P on the probable remedies does, given the place (0 to 9) of the highlighted remedy
+// (the wiring sets it: the follow-up's consultation dialog); nothing while it is empty.
+std::function<void(int)>& PrescribeHook();
 
 }  // namespace lisdor

@@ -54,7 +54,7 @@ std::string NowText() {
 }  // namespace
 
 TConsultationDialog::TConsultationDialog(const PatientName& key, const FollowedPatient* known,
-                                         std::vector<ShownRemedy> ten)
+                                         std::vector<ShownRemedy> ten, int place)
     : TDialog(TRect(0, 0, kWidth, kHeight), "Consultation"), key_(key) {
   options |= ofCentered;
   std::string who = KeyText(key);
@@ -76,7 +76,7 @@ TConsultationDialog::TConsultationDialog(const PatientName& key, const FollowedP
     Labelled(*this, 4, "Né(e) le :", birthDate);
     Insert(new TStaticText(TRect(kFieldLeft + 14, 4, kWidth - 2, 5), Utf8ToCp850("(JJ/MM/AAAA)")));
   }
-  remedy = new TRemedyChoiceView(TRect(kFieldLeft, 6, kWidth - 2, 7), std::move(ten));
+  remedy = new TRemedyChoiceView(TRect(kFieldLeft, 6, kWidth - 2, 7), std::move(ten), place);
   Labelled(*this, 6, "Remède donné :", remedy);
   Insert(new TStaticText(TRect(kFieldLeft + 1, 7, kWidth - 2, 8),
                          Utf8ToCp850("↑↓ les remèdes probables, A..Z tous les remèdes")));
@@ -125,7 +125,7 @@ void TConsultationDialog::FillConsultation(Consultation& c) const {
   c.notes = notes->Text();
 }
 
-void RunConsultationDialog() {
+void RunConsultationDialog(int place) {
   if (!FollowUpUsable()) return;
   CaseState& c = TheCase();
   PatientName key = c.patientName;
@@ -143,7 +143,8 @@ void RunConsultationDialog() {
   const RemedyMatches matches = CompareProfile(c.profile, TheRemedyData());
   consultation.remedies = ShownRemedies(matches, MmhRemedyName);
 
-  auto* dialog = new TConsultationDialog(key, isKnown ? &known : nullptr, consultation.remedies);
+  auto* dialog =
+      new TConsultationDialog(key, isKnown ? &known : nullptr, consultation.remedies, place);
   QuestionContext context(hcConsultation);
   for (bool first = true;; first = false) {
     const uint16_t command = first ? ExecInGroup(dialog, App().Desktop()) : dialog->Execute();
@@ -167,8 +168,8 @@ void RunConsultationDialog() {
   delete dialog;
 }
 
-void PrescribeConsultation() {
-  RunConsultationDialog();
+void PrescribeConsultation(int place) {
+  RunConsultationDialog(place);
 }
 
 }  // namespace lisdor

@@ -18,9 +18,10 @@ class TRemedyChoiceView;
 
 class TConsultationDialog : public TDialog {
  public:
-  // known: the patient as the follow-up holds it, or nullptr for a new one.
+  // known: the patient as the follow-up holds it, or nullptr for a new one; place: the one
+  // of the ten that the remedy given starts on.
   TConsultationDialog(const PatientName& key, const FollowedPatient* known,
-                      std::vector<ShownRemedy> ten);
+                      std::vector<ShownRemedy> ten, int place);
   // Enter in a one-line field goes to the next one; in the notes it starts a new line.
   void HandleEvent(TEvent& event) override;
 
@@ -41,7 +42,8 @@ class TConsultationDialog : public TDialog {
   FollowedPatient known_;
 };
 
-// Runs the dialog for the current case and stores what it gives.
-void RunConsultationDialog();
+// Runs the dialog for the current case and stores what it gives; the remedy given starts on
+// the one at place of the ten.
+void RunConsultationDialog(int place = 0);
 
 }  // namespace lisdor

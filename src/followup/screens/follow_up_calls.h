@@ -14,8 +14,9 @@ namespace lisdor {
 void OpenFollowUpAtStart();
 void CloseFollowUp();
 
-// P on the probable remedies: the dialog "Consultation" for the current case.
-void PrescribeConsultation();
+// P on the probable remedies: the dialog "Consultation" for the current case, the remedy
+// given starting on the one at place (0 to 9) of the ten, the highlighted one.
+void PrescribeConsultation(int place = 0);
 
 // Alt-S on the records list, highlighted the record's name (nullptr when the list is
 // empty): the consultations of that patient when there are some, else the patients

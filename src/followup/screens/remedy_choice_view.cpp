@@ -18,10 +18,12 @@ std::string Trimmed(const PatientName& name) {
 
 }  // namespace
 
-TRemedyChoiceView::TRemedyChoiceView(const TRect& bounds, std::vector<ShownRemedy> ten)
+TRemedyChoiceView::TRemedyChoiceView(const TRect& bounds, std::vector<ShownRemedy> ten,
+                                     int place)
     : TView(bounds), ten_(std::move(ten)) {
   options |= ofSelectable;
-  if (!ten_.empty()) TakeShown(0);
+  if (place < 0 || static_cast<size_t>(place) >= ten_.size()) place = 0;
+  if (!ten_.empty()) TakeShown(place);
 }
 
 void TRemedyChoiceView::TakeShown(int index) {

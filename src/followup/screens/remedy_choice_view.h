@@ -14,8 +14,9 @@ namespace lisdor {
 
 class TRemedyChoiceView : public TView {
  public:
-  // The ten shown remedies; the first is chosen when there is one.
-  TRemedyChoiceView(const TRect& bounds, std::vector<ShownRemedy> ten);
+  // The ten shown remedies; the one at place is chosen (the first when place is out of
+  // them), none when there are none.
+  TRemedyChoiceView(const TRect& bounds, std::vector<ShownRemedy> ten, int place = 0);
   void Draw() override;
   void HandleEvent(TEvent& event) override;
   const TPalette* GetPalette() const override { return &InputLinePalette(); }

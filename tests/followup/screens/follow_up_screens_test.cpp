@@ -155,6 +155,27 @@ TEST_F(FollowUpScreens, EscLeavesWithoutStoringAndAKnownPatientIsNotAskedAgain) 
   EXPECT_EQ(lines[0].givenName, "");  // Del: no remedy given
 }
 
+TEST_F(FollowUpScreens, TheRemedyGivenStartsOnTheOneHighlightedAmongTheTen) {
+  // Opened from the fourth of the ten (place 3), and from a place out of them (the first).
+  const struct {
+    const char* name;
+    int place;
+    size_t given;
+  } cases[] = {{"DUPONT", 3, 3}, {"MARTIN", 12, 0}};
+  for (const auto& c : cases) {
+    UiHarness ui;
+    Load(ui, c.name);
+    ui.Keys({kbF10, kbEnter});
+    ui.Run([&c] { PrescribeConsultation(c.place); });
+    const RemedyMatches matches = CompareProfile(TheCase().profile, TheRemedyData());
+    const auto lines = Lines(c.name);
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    Consultation stored;
+    ASSERT_TRUE(TheFollowUp().GetConsultation(lines[0].id, stored).ok());
+    EXPECT_EQ(stored.givenNumber, matches[c.given].remedy) << c.name;
+  }
+}
+
 TEST_F(FollowUpScreens, AltSOnTheRecordsListShowsComparesRecallsAndDeletes) {
   UiHarness ui;
   Load(ui);
