@@ -33,18 +33,14 @@ std::string WaitForFile(const std::string& name) {
 }
 
 bool ScreenHas(const test::TmuxSession& tmux, const std::string& text) {
-  for (const std::string& row : tmux.Capture()) {
-    if (row.find(text) != std::string::npos) return true;
-  }
-  return false;
+  return test::RowHolding(tmux.Capture(), text) >= 0;
 }
 
-class CaseJourney : public ::testing::Test {
+class CaseJourney : public test::JourneyTest {
  protected:
   void SetUp() override {
-    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    test::CopyShippedData(dir_.path());
+    JourneyTest::SetUp();
+    if (IsSkipped()) return;
     // A stand-in spooler, first on PATH, keeps what is printed.
     printed_ = test::InstallStandInSpooler(dir_.path());
   }
@@ -59,7 +55,6 @@ class CaseJourney : public ::testing::Test {
     return std::make_unique<test::TmuxSession>(dir_.path().string(), command);
   }
 
-  test::TempFolder dir_;
   std::string printed_;
 };
 

@@ -4,22 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "shipped_data.h"
-#include "support/temp_folder.h"
+#include "journey_fixture.h"
 #include "tmux_fixture.h"
 
 namespace lisdor {
 namespace {
 
 constexpr const char* kFrame = "║";
-
-// The row of the screen holding text, or -1.
-int RowWith(const std::vector<std::string>& rows, const std::string& text) {
-  for (size_t y = 0; y < rows.size(); ++y) {
-    if (rows[y].find(text) != std::string::npos) return static_cast<int>(y);
-  }
-  return -1;
-}
 
 // The text of a window row after its left frame, up to the first two blanks.
 std::string FirstField(const std::string& row) {
@@ -40,16 +31,7 @@ char GradeAfter(const std::string& row, const std::string& wording) {
   return 0;
 }
 
-class DifferentialJourney : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    test::CopyShippedData(dir_.path());
-  }
-
-  test::TempFolder dir_;
-};
+class DifferentialJourney : public test::JourneyTest {};
 
 TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndComparedAgain) {
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
@@ -78,7 +60,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   std::vector<std::string> rows = tmux.Capture();
   // (The list's last row on the screen is 22.)
   auto shown = [&] {
-    const int at = RowWith(rows, "À vérifier :");
+    const int at = test::RowHolding(rows, "À vérifier :");
     return at >= 0 && at < 22;
   };
   for (int page = 0; page < 20 && !shown(); ++page) {
@@ -86,7 +68,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
     usleep(200000);
     rows = tmux.Capture();
   }
-  const int heading = RowWith(rows, "À vérifier :");
+  const int heading = test::RowHolding(rows, "À vérifier :");
   ASSERT_GT(heading, 2) << "no symptom to examine for " << remedy;
   const std::string wording = FirstField(rows[heading + 1]);
   ASSERT_FALSE(wording.empty()) << "nothing to examine for " << remedy;
@@ -99,7 +81,7 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   ASSERT_TRUE(tmux.WaitFor("? Résultat"));
   ASSERT_TRUE(tmux.WaitFor("S " + wording));
   rows = tmux.Capture();
-  const int line = RowWith(rows, "S " + wording);
+  const int line = test::RowHolding(rows, "S " + wording);
   ASSERT_GE(line, 0);
   const size_t grade = rows[line].find("= -");
   ASSERT_NE(grade, std::string::npos) << rows[line];
@@ -118,8 +100,8 @@ TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndCompare
   int found = -1;
   for (int page = 0; page < 20 && found < 0; ++page) {
     rows = tmux.Capture();
-    const int at = RowWith(rows, wording);
-    const int examine = RowWith(rows, "À vérifier :");
+    const int at = test::RowHolding(rows, wording);
+    const int examine = test::RowHolding(rows, "À vérifier :");
     if (at >= 0 && (examine < 0 || at < examine)) found = at;
     if (found < 0) {
       tmux.SendKeys("PgDn");

@@ -4,31 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "shipped_data.h"
-#include "support/temp_folder.h"
+#include "journey_fixture.h"
 #include "tmux_fixture.h"
 
 namespace lisdor {
 namespace {
 
-// The row of the screen holding text, or -1.
-int RowWith(const std::vector<std::string>& rows, const std::string& text) {
-  for (size_t y = 0; y < rows.size(); ++y) {
-    if (rows[y].find(text) != std::string::npos) return static_cast<int>(y);
-  }
-  return -1;
-}
-
-class FindingJourney : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    test::CopyShippedData(dir_.path());
-  }
-
-  test::TempFolder dir_;
-};
+class FindingJourney : public test::JourneyTest {};
 
 TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
@@ -53,8 +35,8 @@ TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   tmux.SendKeys("brul");
   ASSERT_TRUE(tmux.WaitFor("Mot cherché : brul_"));
   std::vector<std::string> rows = tmux.Capture();
-  const int first = RowWith(rows, "Mots trouvés") + 1;
-  const int feet = RowWith(rows, "Pieds brûlants");
+  const int first = test::RowHolding(rows, "Mots trouvés") + 1;
+  const int feet = test::RowHolding(rows, "Pieds brûlants");
   ASSERT_GT(feet, first - 1);
   for (int down = feet - first; down > 0; --down) tmux.SendKeys("Down");
   usleep(200000);
@@ -66,7 +48,7 @@ TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   for (int wait = 0; wait < 50 && !graded; ++wait) {
     usleep(100000);
     rows = tmux.Capture();
-    const int line = RowWith(rows, "S Pieds brûlants");
+    const int line = test::RowHolding(rows, "S Pieds brûlants");
     graded = line >= 0 && rows[line].find("= 7") != std::string::npos;
   }
   ASSERT_TRUE(graded);
@@ -76,7 +58,7 @@ TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   ASSERT_TRUE(tmux.WaitFor("Relecture du cas"));
   bool seen = false;
   for (int page = 0; page < 10 && !seen; ++page) {
-    seen = RowWith(tmux.Capture(), "7  Pieds brûlants") >= 0;
+    seen = test::RowHolding(tmux.Capture(), "7  Pieds brûlants") >= 0;
     if (!seen) {
       tmux.SendKeys("PgDn");
       usleep(200000);
@@ -98,7 +80,7 @@ TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   tmux.SendKeys("Down");
   tmux.SendKeys("Space");
   ASSERT_TRUE(tmux.WaitFor("► 2"));
-  EXPECT_GE(RowWith(tmux.Capture(), "   1   "), 0);
+  EXPECT_GE(test::RowHolding(tmux.Capture(), "   1   "), 0);
   tmux.SendKeys("D");
   ASSERT_TRUE(tmux.WaitFor(" Différentiel "));
 
@@ -110,8 +92,8 @@ TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
     tmux.SendKeys("PgDn");
     usleep(200000);
     rows = tmux.Capture();
-    seen = RowWith(rows, "Remèdes des colonnes :") >= 0;
-    legend = legend || RowWith(rows, "+ concorde   ! contredit") >= 0;
+    seen = test::RowHolding(rows, "Remèdes des colonnes :") >= 0;
+    legend = legend || test::RowHolding(rows, "+ concorde   ! contredit") >= 0;
   }
   ASSERT_TRUE(seen);
   EXPECT_TRUE(legend);

@@ -19,12 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FollowUpJourney : public ::testing::Test {
+class FollowUpJourney : public test::JourneyTest {
  protected:
   void SetUp() override {
-    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    test::CopyShippedData(dir_.path());
+    JourneyTest::SetUp();
+    if (IsSkipped()) return;
     printed_ = test::InstallStandInSpooler(dir_.path());
   }
 
@@ -68,7 +67,6 @@ class FollowUpJourney : public ::testing::Test {
     usleep(200000);
   }
 
-  test::TempFolder dir_;
   std::string printed_;
 };
 

@@ -4,9 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shipped_data.h"
 #include "support/temp_folder.h"
 
 namespace lisdor::test {
+
+void JourneyTest::SetUp() {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  if (!ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
+  CopyShippedData(dir_.path());
+}
+
+int RowHolding(const std::vector<std::string>& rows, const std::string& text) {
+  for (size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y].find(text) != std::string::npos) return static_cast<int>(y);
+  }
+  return -1;
+}
 
 std::string InstallStandInSpooler(const std::filesystem::path& folder) {
   std::filesystem::create_directory(folder / "bin");

@@ -37,21 +37,8 @@ std::string Columns(const std::string& row, int from, int count) {
   return out;
 }
 
-int RowHolding(const std::vector<std::string>& rows, const std::string& text) {
-  for (size_t y = 0; y < rows.size(); ++y) {
-    if (rows[y].find(text) != std::string::npos) return static_cast<int>(y);
-  }
-  return -1;
-}
-
-class TerminalSizes : public ::testing::Test {
+class TerminalSizes : public test::JourneyTest {
  protected:
-  void SetUp() override {
-    if (!test::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    if (!test::ShippedDataBuilt()) GTEST_SKIP() << "data/ does not hold the built data files";
-    test::CopyShippedData(dir_.path());
-  }
-
   // lisdor in a new session of that size; pipe is put after the command (" | cat > out").
   std::unique_ptr<test::TmuxSession> Start(int width, int height, const std::string& arguments = "",
                                            const std::string& locale = "C.UTF-8",
@@ -71,8 +58,6 @@ class TerminalSizes : public ::testing::Test {
     }
     return false;
   }
-
-  test::TempFolder dir_;
 };
 
 TEST_F(TerminalSizes, EightyByTwentyFourShowsEveryScreenWhole) {
@@ -120,8 +105,8 @@ TEST_F(TerminalSizes, EightyByTwentyFourShowsEveryScreenWhole) {
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
   rows = tmux->Capture();
-  const int top = RowHolding(rows, "Ranger ce dossier");
-  const int bottom = RowHolding(rows, "╚═══════════════════════════════════════╝");
+  const int top = test::RowHolding(rows, "Ranger ce dossier");
+  const int bottom = test::RowHolding(rows, "╚═══════════════════════════════════════╝");
   EXPECT_GT(top, 0);
   EXPECT_EQ(bottom, top + 7);
   EXPECT_LT(bottom, 23);
@@ -149,7 +134,7 @@ TEST_F(TerminalSizes, ALargerTerminalShowsThePictureCentredWithItsDialogsInside)
   ASSERT_TRUE(tmux->WaitFor("Ranger ce dossier"));
   rows = tmux->Capture();
   // Centred on the desktop of the picture: columns 29 to 69, rows 15 to 22.
-  const int top = RowHolding(rows, "Ranger ce dossier");
+  const int top = test::RowHolding(rows, "Ranger ce dossier");
   EXPECT_EQ(top, 15);
   EXPECT_EQ(Columns(rows[top], 29, 1), "╔") << rows[top];
   EXPECT_EQ(Columns(rows[top + 7], 29, 41), "╚═══════════════════════════════════════╝");
@@ -188,7 +173,7 @@ TEST_F(TerminalSizes, APipeOnTheStandardOutputChangesNothingOnTheScreen) {
   const std::vector<std::string> rows = tmux->Capture();
   EXPECT_EQ(rows[0].rfind("Système expert \"Lisdor\"", 0), 0u) << rows[0];
   EXPECT_EQ(rows[1], "LE NOM DU LOGICIEL.");
-  EXPECT_EQ(RowHolding(rows, "Lisdor demande un terminal"), -1);
+  EXPECT_EQ(test::RowHolding(rows, "Lisdor demande un terminal"), -1);
   tmux->SendKeys("M-x");
   ASSERT_TRUE(tmux->WaitFor("EXIT=0"));
   EXPECT_EQ(test::ReadFile((dir_.path() / "piped.txt").string()), "");
