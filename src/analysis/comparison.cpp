@@ -31,13 +31,33 @@ struct Candidates {
   std::array<int16_t, kLaneSlots + 8> slot;
 };
 
-// The scores worked out: those of the first ten slots (0 where none was), and the slots
-// (from 0) scoring above 0 in order, with their scores.
-struct Scores {
-  std::array<uint8_t, kMatchCount> first{};
-  int positive = 0;
+// The places of the selection by swaps, shortened: the first ten slots (0 where a slot was
+// not scored), then the later slots (from 0) that score above 0, in order, with their scores.
+struct Places {
+  int count = 0;
   std::array<int16_t, kRemedySlots> slot;
   std::array<uint8_t, kRemedySlots> z;
+
+  // The first ten slots of the remedies (all when there are fewer), scoring 0.
+  int Front(int remedies) {
+    const int wanted = remedies < kMatchCount ? remedies : kMatchCount;
+    for (int s = 0; s < wanted; ++s) {
+      slot[s] = static_cast<int16_t>(s);
+      z[s] = 0;
+    }
+    this->count = wanted;
+    return wanted;
+  }
+  // Slot s, scored v: a front place takes v, a later one is listed when v is above 0.
+  void Add(int16_t s, uint8_t v, int wanted) {
+    if (s < wanted) {
+      z[s] = v;
+      return;
+    }
+    slot[count] = s;
+    z[count] = v;
+    count += v != 0 ? 1 : 0;
+  }
 };
 
 // The ten chosen: remedy numbers (0 for a place left empty) and scores.
@@ -111,23 +131,16 @@ void ListCandidates(Candidates& c) {
 }
 
 void ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, const Candidates& c,
-                     Scores& out) {
+                     int wanted, Places& out) {
   const ScoreSteps& steps = ScoreSteps::Get();
-  // The scores first, then the list: no load of a score waits on where the last one went.
-  std::array<uint8_t, kLaneSlots> z;
   for (int i = 0; i < c.count; ++i) {
-    const int s = c.slot[i];
+    const int16_t s = c.slot[i];
     const int32_t dot = c.dots[s];
     const int16_t rn = lanes.n[s + 1];
     const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
-    z[i] = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                            : ScoreByFormula(k, dot));
-  }
-  for (int i = 0; i < c.count && c.slot[i] < kMatchCount; ++i) out.first[c.slot[i]] = z[i];
-  for (int i = 0; i < c.count; ++i) {
-    out.slot[out.positive] = c.slot[i];
-    out.z[out.positive] = z[i];
-    out.positive += z[i] != 0 ? 1 : 0;
+    out.Add(s, static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
+                                                                : ScoreByFormula(k, dot)),
+            wanted);
   }
 }
 
@@ -138,60 +151,53 @@ void ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, con
 // step swaps only the place being filled (one of the first ten) with the chosen one. So the
 // selection on the shortened list, which keeps the order of its places, is the same as on
 // the whole list; and a score below the tenth best may be missing (0) from scores.
-Chosen SelectAmong(const Scores& scores, int count) {
-  if (count > kRemedySlots) count = kRemedySlots;
-  const int wanted = count < kMatchCount ? count : kMatchCount;
-  std::array<int, kRemedySlots + kMatchCount> x;
-  std::array<uint8_t, kRemedySlots + kMatchCount> y;
-  int listed = 0;
-  for (int s = 0; s < wanted; ++s) {
-    x[listed] = s + 1;
-    y[listed++] = scores.first[s];
-  }
-  for (int i = 0; i < scores.positive; ++i) {
-    x[listed] = scores.slot[i] + 1;
-    y[listed] = scores.z[i];
-    listed += scores.slot[i] >= wanted ? 1 : 0;
-  }
+Chosen SelectAmong(Places& p, int wanted) {
   Chosen chosen;
-  if (listed <= 64) {
-    // The places left that hold each score, as the bits of a word, and the scores held: a
-    // step takes the highest score held, at its first place.
+  if (p.count <= 64) {
+    // The places left that hold each score, as the bits of a word, and the scores held. The
+    // scores are taken from the highest down: the places that hold one are taken in order
+    // (a step swaps a lower score from the place filled to the place taken, which leaves the
+    // others of the score where they were), and the next highest is taken when none is left.
     std::array<uint64_t, kMaxScore + 1> at;
     uint64_t held = 0;
-    for (int t = 0; t < listed; ++t) at[y[t]] = 0;
-    for (int t = 0; t < listed; ++t) {
-      at[y[t]] |= uint64_t{1} << t;
-      held |= uint64_t{1} << y[t];
+    for (int t = 0; t < p.count; ++t) at[p.z[t]] = 0;
+    for (int t = 0; t < p.count; ++t) {
+      at[p.z[t]] |= uint64_t{1} << t;
+      held |= uint64_t{1} << p.z[t];
     }
+    uint64_t left = 0;  // the places not yet taken that hold the score v
+    int v = 0;
     for (int s = 0; s < wanted; ++s) {
-      const int v = 63 - std::countl_zero(held);
-      const int b = std::countr_zero(at[v]);
-      const uint8_t u = y[s];
-      // Place s is filled with v; the score u that was there moves to place b.
-      at[v] ^= uint64_t{1} << b;
+      const int next = 63 - std::countl_zero(held | 1);
+      const bool up = left == 0;
+      v = up ? next : v;
+      left = up ? at[next] : left;
+      held = up ? held & ~(uint64_t{1} << next) : held;
+      const int b = std::countr_zero(left);
+      left &= left - 1;
+      // Place s is filled from place b; the lower score u that was there moves to place b.
+      const uint8_t u = p.z[s];
       at[u] ^= b != s ? (uint64_t{1} << s) | (uint64_t{1} << b) : 0;
-      held &= at[v] != 0 ? ~uint64_t{0} : ~(uint64_t{1} << v);
-      std::swap(x[s], x[b]);
-      std::swap(y[s], y[b]);
-      chosen.remedy[s] = x[s];
-      chosen.z[s] = y[s];
+      chosen.remedy[s] = p.slot[b] + 1;
+      chosen.z[s] = static_cast<uint8_t>(v);
+      p.slot[b] = p.slot[s];
+      p.z[b] = u;
     }
     return chosen;
   }
   for (int s = 0; s < wanted; ++s) {
     // The best so far held aside, so that each step of the pass waits on no load.
     int b = s;
-    uint8_t top = y[s];
-    for (int t = s + 1; t < listed; ++t) {
-      const bool higher = y[t] > top;
+    uint8_t top = p.z[s];
+    for (int t = s + 1; t < p.count; ++t) {
+      const bool higher = p.z[t] > top;
       b = higher ? t : b;
-      top = higher ? y[t] : top;
+      top = higher ? p.z[t] : top;
     }
-    std::swap(x[s], x[b]);
-    std::swap(y[s], y[b]);
-    chosen.remedy[s] = x[s];
-    chosen.z[s] = y[s];
+    chosen.remedy[s] = p.slot[b] + 1;
+    chosen.z[s] = top;
+    std::swap(p.slot[s], p.slot[b]);
+    std::swap(p.z[s], p.z[b]);
   }
   return chosen;
 }
@@ -204,28 +210,25 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
   Candidates c;
   FindDots(patient, remedies, count, static_cast<int32_t>(ScoreSteps::kLow), c);
   ListCandidates(c);
-  Scores scores;
-  ScoreCandidates(patient, remedies.lanes, c, scores);
+  Places places;
+  ScoreCandidates(patient, remedies.lanes, c, 0, places);
   std::array<uint8_t, kRemedySlots> z{};
-  for (int i = 0; i < scores.positive; ++i) z[scores.slot[i]] = scores.z[i];
+  for (int i = 0; i < places.count; ++i) z[places.slot[i]] = places.z[i];
   return z;
 }
 
 std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
-  Scores scores;
+  Places places;
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
-  for (int s = 0; s < count && s < kMatchCount; ++s) scores.first[s] = z[s];
-  for (int s = 0; s < count; ++s) {
-    scores.slot[scores.positive] = static_cast<int16_t>(s);
-    scores.z[scores.positive] = z[s];
-    scores.positive += z[s] != 0 ? 1 : 0;
-  }
-  return SelectAmong(scores, count).remedy;
+  const int wanted = places.Front(count);
+  for (int s = 0; s < count; ++s) places.Add(static_cast<int16_t>(s), z[s], wanted);
+  return SelectAmong(places, wanted).remedy;
 }
 
 RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data) {
   const int count = data.remedyCount < kRemedySlots ? data.remedyCount : kRemedySlots;
-  Scores scores;
+  Places places;
+  const int wanted = places.Front(count);
   if (patient.N() >= kMinComparedAnswers) {
     // A remedy scores at least z0 only when its dot reaches the first dot of z0 at the
     // patient's own weight: no remedy weighs more, and a score never falls as the weight or
@@ -246,10 +249,10 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
     FindDots(patient, data.remedies, count, bar, c);
     if (barred && Reaching(lanes, patient.N(), c) < kMatchCount) LowerBar(count, low, c);
     ListCandidates(c);
-    ScoreCandidates(patient, lanes, c, scores);
+    ScoreCandidates(patient, lanes, c, wanted, places);
   }
   RemedyMatches matches{};
-  const Chosen chosen = SelectAmong(scores, count);
+  const Chosen chosen = SelectAmong(places, wanted);
   for (int i = 0; i < kMatchCount; ++i) {
     if (chosen.remedy[i] == 0) continue;
     matches[i].remedy = static_cast<int16_t>(chosen.remedy[i]);

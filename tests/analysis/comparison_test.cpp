@@ -72,6 +72,29 @@ TEST(SelectTenBest, ManyTiesGiveWhatTheSelectionBySwapsGives) {
   }
 }
 
+// Few remedies above 0 among zeros (the selection works on the first ten places and the later
+// ones above 0): fewer than ten of them, about as many as the listed places that fit in one
+// word (64 with the first ten) or more, with few distinct scores so that the first ten places
+// and the places around the tenth best score tie.
+TEST(SelectTenBest, FewScoresAboveZeroGiveWhatTheSelectionBySwapsGives) {
+  std::mt19937 random(11);
+  for (int above : {0, 1, 5, 9, 10, 11, 20, 40, 53, 54, 55, 56, 90}) {
+    for (int distinct : {1, 2, 3, 46}) {
+      for (int round = 0; round < 40; ++round) {
+        std::vector<uint8_t> z(398, 0);
+        // In odd rounds the first ten places all score, so that they tie among themselves.
+        const int firstTen = round % 2 ? 10 : 0;
+        for (int i = 0; i < firstTen; ++i) z[i] = static_cast<uint8_t>(1 + random() % distinct);
+        for (int i = 0; i < above; ++i) {
+          z[10 + random() % 388] = static_cast<uint8_t>(1 + random() % distinct);
+        }
+        ASSERT_EQ(SelectTenBest(z), test::SelectBySwaps(z))
+            << above << " above 0, " << distinct << " scores, round " << round;
+      }
+    }
+  }
+}
+
 TEST(CompareProfile, NothingAnsweredGivesTenAtFiftyPercent) {
   auto data = test::DiagonalRemedyData();
   const RemedyMatches m = CompareProfile(CaseProfile{}, *data);
