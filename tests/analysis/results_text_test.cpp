@@ -41,7 +41,10 @@ TEST(ResultsText, GradeAndUncertaintyByChance) {
       {0.99, "Très possible ", "    (< 1 %)"},   {1, "Possible      ", "    (  1 %)"},
       {5.4, "Possible      ", "    (  5 %)"},    {9.5, "Possible      ", "    ( 10 %)"},
       {12.6, "Faible        ", "    ( 13 %)"},   {20, "Très faible   ", "    ( 20 %)"},
-      {50, "Très faible   ", "    ( 50 %)"},
+      {50, "Très faible   ", "    ( 50 %)"},  {2.5, "Possible      ", "    (  3 %)"},
+      {2.4999999999999996, "Possible      ", "    (  2 %)"},
+      {0.9999999999999999, "Très possible ", "    (< 1 %)"},
+      {99.49999999999999, "Très faible   ", "    ( 99 %)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8(GradeField(c.p)), c.grade) << c.p;
@@ -102,6 +105,14 @@ TEST(ResultsText, AllBelowOnePercentHaveNoSeparator) {
   EXPECT_EQ(Utf8(text[43]),
             "  Une bibliographie détaillée est disponible dans la notice du logiciel.");
   EXPECT_EQ(text[44], " ");
+}
+
+TEST(ResultsText, AChanceRoundedToAHundredTakesAThirdDigit) {
+  EXPECT_EQ(UncertaintyField(99.5), "    ( 100 %)");
+  const CaseText text = Written(WithChances({30, 30, 35, 99.5, 100, 100, 100, 100, 100, 100}));
+  EXPECT_EQ(Utf8(text[29]), " 4/ REMEDE 4             Très faible       ( 100 %)");
+  EXPECT_EQ(Utf8(text[30]), " 5/ REMEDE 5             Très faible       ( 100 %)");
+  EXPECT_EQ(Utf8(text[31]), "    REMEDE 6             Très faible       ( 100 %)");
 }
 
 // The line of each result is the one WriteResultsText writes it on, for each layout.
