@@ -49,9 +49,8 @@ UncertaintyTexts Uncertainties() {
 // results rows.
 struct ResultTexts {
   // By chance class (ChanceClass).
-  GradeText grades[7] = {Grade("Remarquable   "), Grade("Très forte    "),
-                         Grade("Forte         "), Grade("Très possible "),
-                         Grade("Possible      "), Grade("Faible        "),
+  GradeText grades[7] = {Grade("Remarquable   "), Grade("Très forte    "), Grade("Forte         "),
+                         Grade("Très possible "), Grade("Possible      "), Grade("Faible        "),
                          Grade("Très faible   ")};
   UncertaintyTexts uncertainties = Uncertainties();
   std::string noneFound =
@@ -97,8 +96,7 @@ constexpr char kRanks[11][5] = {"    ", " 1/ ", " 2/ ", " 3/ ", " 4/ ", " 5/ ",
 // One row of the results, written in place in its line (which keeps its length and room from
 // one case to the next): the rank, the 20-character name, a blank, the grade and the
 // uncertainty.
-void WriteRow(const ResultTexts& t, std::string& row, int rank, const PatientName& name,
-              double p) {
+void WriteRow(const ResultTexts& t, std::string& row, int rank, const PatientName& name, double p) {
   constexpr size_t kName = 4, kGrade = kName + sizeof name + 1, kUncertainty = kGrade + kGradeWidth;
   row.resize(kUncertainty + kUncertaintyWidth);
   char* w = row.data();
