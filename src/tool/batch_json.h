@@ -1,7 +1,7 @@
 #pragma once
 // The JSON line of a case in compare --batch, put together from pieces worked out once:
-// one per remedy (number and name) and one per score (z and chance). Gives the same bytes
-// as SummaryJson.
+// one per count of described symptoms, one per remedy (number and name) and one per score
+// (z and chance). Gives the same bytes as SummaryJson.
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "analysis/comparison.h"
 #include "analysis/remedy_data.h"
 #include "analysis/results_text.h"
+#include "tool/text_buffer.h"
 
 namespace lisdor::tool {
 
@@ -27,13 +28,26 @@ class BatchJson {
   BatchJson(int remedyCount, const RemedyName& nameOf, const ChanceTable& chance);
 
   // Appends {"described": K, "matches": [...]} and a line end; matches is null when the
-  // case was not compared (K = 0).
-  void AppendLine(int described, const RemedyMatches* matches, std::string& out) const;
+  // case was not compared (K = 0). K is at most kMaxSymptoms.
+  void AppendLine(int described, const RemedyMatches* matches, TextBuffer& out) const;
 
  private:
-  std::vector<std::string> remedy_;  // index: remedy number, 0 unused
-  std::vector<std::string> score_;   // index: z
+  // The pieces of each kind side by side, each in a slot of the same size (a whole number
+  // of copies), so that a piece is copied in blocks of fixed size, the last one perhaps
+  // running past its end into the room of the line.
+  struct Pieces {
+    std::vector<char> slots;
+    std::vector<uint16_t> sizes;
+    size_t slot = 0;
+    void Make(const std::vector<std::string>& pieces);
+    const char* Piece(size_t i) const { return slots.data() + i * slot; }
+  };
+
+  Pieces described_;  // index: K
+  Pieces remedy_;     // index: remedy number, 0 for an empty place; each after ", "
+  Pieces score_;      // index: z
   ChanceTable chance_{};
+  size_t longestLine_ = 0;  // with the room that the copies run past it
 };
 
 }  // namespace lisdor::tool

@@ -42,7 +42,7 @@ using Chunk = std::string;
 // place in the chunk (from 0) with the fault, turned into a message once the chunk's first
 // line number is known.
 struct Answer {
-  std::string out;
+  TextBuffer out;
   long lines = 0;
   std::vector<std::pair<long, std::string>> refused;
 };
@@ -74,7 +74,7 @@ void CompareLine(const Context& c, std::string_view line, long place, Answer& a)
   }
   if (!sound) {
     a.refused.emplace_back(place, AnswersFault(line));
-    a.out += kRefusedLineJson;
+    a.out.Append(kRefusedLineJson);
     return;
   }
   if (described == 0) return c.json.AppendLine(0, nullptr, a.out);
@@ -85,7 +85,7 @@ void CompareLine(const Context& c, std::string_view line, long place, Answer& a)
 void CompareChunk(const Context& c, const Chunk& chunk, Answer& a) {
   const char* p = chunk.data();
   const char* const end = p + chunk.size();
-  a.out.reserve(chunk.size() * 4);
+  a.out.Room(chunk.size() * 4);
   for (; p < end; ++a.lines) {
     const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     const char* lineEnd = nl != nullptr ? nl : end;
@@ -188,7 +188,7 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
   // Chunks and answers already written go back to be used again, so that their room is
   // not taken from the system and given back for every chunk.
   std::vector<Chunk> spareChunks;
-  std::vector<std::string> spareOut;
+  std::vector<TextBuffer> spareOut;
 
   std::vector<std::thread> workers;
   for (int i = 0; i < jobs; ++i) {
