@@ -14,6 +14,7 @@
 
 #include "analysis/comparison.h"
 #include "analysis/remedy_data.h"
+#include "tool/answer_bytes.h"
 #include "tool/batch_json.h"
 #include "tool/compare_command.h"
 
@@ -31,7 +32,7 @@ constexpr size_t kChunkBytes = 64 * 1024;  // some 230 cases
 
 struct Context {
   const RemedyData& data;
-  const Questionnaire& questionnaire;
+  int counted;  // the symptoms of the questionnaire, whose grades are counted
   BatchJson json;
 };
 
@@ -47,31 +48,11 @@ struct Answer {
   std::vector<std::pair<long, std::string>> refused;
 };
 
-void CompareLine(const Context& c, std::string_view line, long place, Answer& a) {
-  // The answers checked, converted and counted in one pass without branches.
-  bool sound = line.size() == kMaxSymptoms;
-  CaseProfile profile;
+// profile: room for the answers, every byte of which is written before it is compared.
+void CompareLine(const Context& c, std::string_view line, long place, CaseProfile& profile,
+                 Answer& a) {
   int described = 0;
-  if (sound) {
-    const int counted = std::min<int>(c.questionnaire.symptomCount, kMaxSymptoms);
-    const auto* text = reinterpret_cast<const uint8_t*>(line.data());
-    uint8_t faults = 0;
-#pragma omp simd reduction(| : faults)
-    for (int s = 0; s < kMaxSymptoms; ++s) {
-      const uint8_t ch = text[s];
-      const auto digit = static_cast<uint8_t>(ch - '0');
-      faults |= static_cast<uint8_t>((digit > 9) & (ch != '-'));
-      profile.bytes[s] = digit <= 9 ? digit : kNotAnswered;
-    }
-    uint16_t above = 0;
-#pragma omp simd reduction(+ : above)
-    for (int s = 0; s < counted; ++s) {
-      above =
-          static_cast<uint16_t>(above + (static_cast<uint8_t>(profile.bytes[s] - 1) < 9 ? 1 : 0));
-    }
-    described = above;
-    sound = faults == 0;
-  }
+  const bool sound = ReadAnswerBytes(line, c.counted, profile, described);
   if (!sound) {
     a.refused.emplace_back(place, AnswersFault(line));
     a.out.Append(kRefusedLineJson);
@@ -86,13 +67,14 @@ void CompareChunk(const Context& c, const Chunk& chunk, Answer& a) {
   const char* p = chunk.data();
   const char* const end = p + chunk.size();
   a.out.Room(chunk.size() * 4);
+  CaseProfile profile;  // filled once, not for each line
   for (; p < end; ++a.lines) {
     const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     const char* lineEnd = nl != nullptr ? nl : end;
     // A line is kept to its first kLongestBatchLine + 1 bytes, enough to refuse it.
     size_t size = std::min<size_t>(lineEnd - p, kLongestBatchLine + 1);
     if (size > 0 && p[size - 1] == '\r') --size;
-    CompareLine(c, std::string_view(p, size), a.lines, a);
+    CompareLine(c, std::string_view(p, size), a.lines, profile, a);
     p = nl != nullptr ? nl + 1 : end;
   }
 }
@@ -260,7 +242,7 @@ int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int 
 
 int CompareBatchParallel(std::FILE* in, std::FILE* out, int jobs) {
   const RemedyData& data = TheRemedyData();
-  const Context c{data, TheQuestionnaire(),
+  const Context c{data, std::min<int>(TheQuestionnaire().symptomCount, kMaxSymptoms),
                   BatchJson(data.remedyCount, MmhRemedyName, data.chance)};
   ChunkReader reader(in);
   return jobs <= 1 ? CompareInline(c, reader, out) : CompareOnThreads(c, reader, out, jobs);
