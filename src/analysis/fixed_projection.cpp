@@ -1,5 +1,6 @@
 #include "analysis/fixed_projection.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -23,37 +24,52 @@ constexpr int64_t kLimbHalf = int64_t{1} << (kLimb - 1);
 constexpr int64_t kMaxWeight = (int64_t{1} << 30) - (int64_t{1} << 16);
 constexpr int kMaxAnswer = 9;
 
-// A feature weight f as lo + hi * 2^15 with lo in -2^14..2^14-1, packed as lo | hi << 16.
-uint32_t SplitWeight(int64_t f) {
-  const int64_t lo = ((f + kLimbHalf) & ((int64_t{1} << kLimb) - 1)) - kLimbHalf;
-  const int64_t hi = (f - lo) >> kLimb;
-  return static_cast<uint32_t>(static_cast<uint16_t>(lo)) |
-         (static_cast<uint32_t>(static_cast<uint16_t>(hi)) << 16);
-}
-
 // The answered symptoms (numbered from 0), listed so that the sums run without a branch per
-// symptom, and what their weights are read from.
+// symptom, and the two weights of every symptom split for the 16-bit multiplies.
 struct Answered {
-  const uint32_t* split;  // SplitWeight of weight w for feature j (from 0) at 10 j + w
-  const uint8_t* answers;
-  int largest = 0;
   int count = 0;
   std::array<int16_t, FixedProjection::kSymptoms + 8> symptom;  // room for a last group of 8
+  // For symptom s: the low parts of its two weights as one word (the answer's first), and
+  // the high parts; a weight f is lo + hi * 2^15 with lo in -2^14..2^14-1.
+  std::array<int32_t, FixedProjection::kSymptoms> low;
+  std::array<int32_t, FixedProjection::kSymptoms> high;
 
-  // The low parts of the two weights of symptom s as one word (the answer's first), and the
-  // high parts.
-  void Weights(int s, int32_t& low, int32_t& high) const {
-    const int a = answers[s];
-    const uint32_t first = split[20 * s + a];
-    const uint32_t second = split[20 * s + 10 + largest - a];
-    low = static_cast<int32_t>((first & 0xFFFF) | (second << 16));
-    high = static_cast<int32_t>((first >> 16) | (second & 0xFFFF0000));
+  void Weights(int s, int32_t& l, int32_t& h) const {
+    l = low[s];
+    h = high[s];
   }
 };
+
+// The split weights of every symptom, eight symptoms an instruction where the processor has
+// vectors: the answer a times the step of its feature and largest - a times the step of the
+// complement, each below 2^30. A symptom not answered gets meaningless words (wrapped
+// unsigned products), never read.
+[[gnu::always_inline]] inline void SplitWeights(const uint8_t* answers, int largest,
+                                                const int32_t* answerStep,
+                                                const int32_t* complementStep, Answered& list) {
+  constexpr uint32_t kHalf = uint32_t{1} << (kLimb - 1);
+  constexpr uint32_t kLowBits = (uint32_t{1} << kLimb) - 1;
+  const auto top = static_cast<uint32_t>(largest);
+#pragma omp simd
+  for (int s = 0; s < FixedProjection::kSymptoms; ++s) {
+    const uint32_t a = answers[s];
+    const uint32_t first = a * static_cast<uint32_t>(answerStep[s]);
+    const uint32_t second = (top - a) * static_cast<uint32_t>(complementStep[s]);
+    // lo = the low 15 bits taken as -2^14..2^14-1, hi = (f - lo) / 2^15.
+    const uint32_t lo1 = ((first + kHalf) & kLowBits) - kHalf;
+    const uint32_t lo2 = ((second + kHalf) & kLowBits) - kHalf;
+    const uint32_t hi1 = static_cast<uint32_t>(static_cast<int32_t>(first - lo1) >> kLimb);
+    const uint32_t hi2 = static_cast<uint32_t>(static_cast<int32_t>(second - lo2) >> kLimb);
+    list.low[s] = static_cast<int32_t>((lo1 & 0xFFFFu) | (lo2 << 16));
+    list.high[s] = static_cast<int32_t>((hi1 & 0xFFFFu) | (hi2 << 16));
+  }
+}
 
 // The two limbs' sums of the answered symptoms, 16-bit coefficients times 16-bit parts of
 // the weights, one pair of features a multiply-add.
 void PlainAccumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
+  std::fill_n(lo, FixedProjection::kLanes, 0);
+  std::fill_n(hi, FixedProjection::kLanes, 0);
   for (int i = 0; i < list.count; ++i) {
     const int s = list.symptom[i];
     int32_t low, high;
@@ -77,6 +93,8 @@ void PlainAccumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int
 // The coefficients are widened to 16 bits by unpacking each byte into the high half of a
 // word and shifting it back with its sign (SSE2 has no sign extension of bytes).
 void Sse2Accumulate(const int8_t* pairs, const Answered& list, int32_t* lo, int32_t* hi) {
+  std::fill_n(lo, FixedProjection::kLanes, 0);
+  std::fill_n(hi, FixedProjection::kLanes, 0);
   for (int i = 0; i < list.count; ++i) {
     const int s = list.symptom[i];
     int32_t low, high;
@@ -172,6 +190,49 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void Avx512Accumulate(const
   _mm512_storeu_si512(hi + 16, h1);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + 32), h2);
 }
+
+// The rounding of the sums, eight components an instruction in 32 bits. With sum =
+// hi 2^15 + lo, shift >= 15 and H = hi + floor(lo / 2^15): floor(sum / 2^shift) =
+// floor(H / 2^(shift - 15)), and the rest is (H mod 2^(shift - 15)) 2^15 + (lo mod 2^15),
+// below 2^30 (the table's bounds, checked when it was built, keep H within 32 bits).
+// rounded[k] for components k = 1..38; returns the doubtful bits as the 64-bit rounding does.
+__attribute__((target("avx2"))) uint64_t Avx2Round(const int32_t* lo, const int32_t* hi,
+                                                   int shift, const int32_t* margin,
+                                                   std::array<int64_t, 39>& rounded) {
+  const __m128i count = _mm_cvtsi32_si128(shift - kLimb);
+  const __m256i restMask = _mm256_set1_epi32((int32_t{1} << (shift - kLimb)) - 1);
+  const __m256i lowBits = _mm256_set1_epi32((int32_t{1} << kLimb) - 1);
+  const __m256i half = _mm256_set1_epi32(int32_t{1} << (shift - 1));
+  const __m256i zero = _mm256_setzero_si256();
+  uint64_t doubtful = 0;
+  for (int k = 0; k < FixedProjection::kLanes; k += 8) {
+    const __m256i l = _mm256_load_si256(reinterpret_cast<const __m256i*>(lo + k));
+    const __m256i h = _mm256_load_si256(reinterpret_cast<const __m256i*>(hi + k));
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(margin + k));
+    const __m256i whole = _mm256_add_epi32(h, _mm256_srai_epi32(l, kLimb));
+    const __m256i rest = _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(whole, restMask), kLimb),
+                                         _mm256_and_si256(l, lowBits));
+    // rounded = floor + (rest > half); doubtful when 0 <= rest - half + margin <= 2 margin.
+    const __m256i value =
+        _mm256_sub_epi32(_mm256_sra_epi32(whole, count), _mm256_cmpgt_epi32(rest, half));
+    const __m256i x = _mm256_add_epi32(_mm256_sub_epi32(rest, half), m);
+    const __m256i far = _mm256_or_si256(_mm256_cmpgt_epi32(zero, x),
+                                        _mm256_cmpgt_epi32(x, _mm256_add_epi32(m, m)));
+    const auto near = static_cast<unsigned>(~_mm256_movemask_ps(_mm256_castsi256_ps(far)) & 0xFF);
+    doubtful |= uint64_t{near} << k;
+    int64_t* out = rounded.data() + 1 + k;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_cvtepi32_epi64(_mm256_castsi256_si128(value)));
+    const __m256i upper = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(value, 1));
+    if (k + 8 <= kDimensions) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4), upper);
+    } else {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm256_castsi256_si128(upper));
+    }
+  }
+  static_assert(kDimensions % 8 == 6 && FixedProjection::kLanes == kDimensions + 2);
+  return (doubtful & ((uint64_t{1} << kDimensions) - 1)) << 1;
+}
 #endif
 
 }  // namespace
@@ -197,8 +258,9 @@ bool FixedProjection::Build(const PassageTable& passage) {
     exact[j - 1] = std::ldexp(1000.0, shift_) / passage.Divisor(j);
     step[j - 1] = std::llround(exact[j - 1]);
   }
-  for (int j = 0; j < 2 * kSymptoms; ++j) {
-    for (int w = 0; w <= kMaxAnswer; ++w) split_[j * 10 + w] = SplitWeight(w * step[j]);
+  for (int s = 0; s < kSymptoms; ++s) {
+    answerStep_[s] = static_cast<int32_t>(step[2 * s]);
+    complementStep_[s] = static_cast<int32_t>(step[2 * s + 1]);
   }
   for (int s = 0; s < kSymptoms; ++s) {
     for (int k = 0; k < kLanes; ++k) {
@@ -226,6 +288,7 @@ bool FixedProjection::Build(const PassageTable& passage) {
       errors[k] += size * error;
     }
   }
+  narrow_ = shift_ >= kLimb && shift_ <= 30;
   for (int k = 0; k < kDimensions; ++k) {
     // A low part is below 2^14 in size, a high part below |w step| / 2^15 + 2.
     const double low = static_cast<double>(sizes[k]) * kLimbHalf;
@@ -234,6 +297,10 @@ bool FixedProjection::Build(const PassageTable& passage) {
     margin_[k] =
         static_cast<int64_t>(std::ceil(kMaxAnswer * (errors[k] * (1 + 1e-9) + terms[k] * 1e-12))) +
         2;
+    // The 32-bit rounding adds the low sum's top to the high sum, and works on the rest and
+    // its bounds up to 2^30 + 2^29.
+    narrow_ = narrow_ && high + low / (1 << kLimb) + 1 < 0x7FFFFFFF && margin_[k] < (1 << 29);
+    narrowMargin_[k] = narrow_ ? static_cast<int32_t>(margin_[k]) : 0;
   }
   ready_ = true;
   return true;
@@ -241,22 +308,31 @@ bool FixedProjection::Build(const PassageTable& passage) {
 
 namespace {
 
-// The work of RoundedSums on the tables it is given. On x86-64 also built for AVX2 (its
+// What RoundedSums reads of the projection.
+struct Tables {
+  const int8_t* pairs;
+  const int32_t* answerStep;
+  const int32_t* complementStep;
+  int shift;
+  const int64_t* margin;
+  const int32_t* narrowMargin;  // null when the sums are rounded in 64 bits only
+};
+
+// The work of RoundedSums. On x86-64 also built for AVX2 (the listing, the weights, the
 // 64-bit compares and shifts), chosen at load time.
 #if LISDOR_X86_KERNELS
 __attribute__((target_clones("avx2", "default")))
 #endif
 uint64_t
-SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64_t* margin,
-              const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
-              int& answered, std::array<int64_t, 39>* units) {
+SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64_t, 39>& rounded,
+              int& largest, int& answered, std::array<int64_t, 39>* units) {
+  const int8_t* pairs = tables.pairs;
+  const int shift = tables.shift;
   Answered list;
-  list.split = split;
-  list.answers = answers.bytes.data();
-  uint8_t top = 0;  // bytes of 128 or more are not answered
+  int8_t top = 0;  // bytes of 128 or more, negative as signed bytes, are not answered
 #pragma omp simd reduction(max : top)
   for (int s = 0; s < FixedProjection::kSymptoms; ++s) {
-    const uint8_t a = answers.bytes[s] < 128 ? answers.bytes[s] : 0;
+    const auto a = static_cast<int8_t>(answers.bytes[s]);
     top = a > top ? a : top;
   }
   // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
@@ -279,12 +355,14 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
     const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
     list.count = AppendSetBits(places, bits, s, list.symptom.data(), list.count);
   }
-  largest = list.largest = top;
+  largest = top;
   answered = list.count;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
-  alignas(64) int32_t lo[FixedProjection::kLanes] = {};
-  alignas(64) int32_t hi[FixedProjection::kLanes] = {};
-  switch (ActiveDotKernel()) {
+  SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
+  alignas(64) int32_t lo[FixedProjection::kLanes];
+  alignas(64) int32_t hi[FixedProjection::kLanes];
+  const DotKernel kernel = ActiveDotKernel();
+  switch (kernel) {
 #if LISDOR_X86_KERNELS
     case DotKernel::Avx512:
       Avx512Accumulate(pairs, list, lo, hi);
@@ -300,6 +378,15 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
       PlainAccumulate(pairs, list, lo, hi);
       break;
   }
+  if (units != nullptr) {
+    for (int k = 0; k < kDimensions; ++k) (*units)[k + 1] = (int64_t{hi[k]} << kLimb) + lo[k];
+  }
+#if LISDOR_X86_KERNELS
+  if (tables.narrowMargin != nullptr && (kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512)) {
+    return Avx2Round(lo, hi, shift, tables.narrowMargin, rounded);
+  }
+#endif
+  const int64_t* margin = tables.margin;
   // floor(sum / 2^shift) and the rest, from the shift and a mask; a component is doubtful
   // when |rest - half| <= margin, that is 0 <= rest - half + margin <= 2 margin (unsigned).
   // The bits are gathered from the last component down, without a branch.
@@ -314,9 +401,6 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
     doubtful = (doubtful << 1) | (near ? 1 : 0);
     rounded[k + 1] = (sum >> shift) + (rest > half ? 1 : 0);
   }
-  if (units != nullptr) {
-    for (int k = 0; k < kDimensions; ++k) (*units)[k + 1] = (int64_t{hi[k]} << kLimb) + lo[k];
-  }
   return doubtful << 1;
 }
 
@@ -325,8 +409,9 @@ SumsAndDoubts(const int8_t* pairs, const uint32_t* split, int shift, const int64
 uint64_t FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
                                       int& largest, int& answered,
                                       std::array<int64_t, 39>* units) const {
-  return SumsAndDoubts(pairs_.data(), split_.data(), shift_, margin_.data(), answers, rounded,
-                       largest, answered, units);
+  const Tables tables{pairs_.data(),  answerStep_.data(), complementStep_.data(),
+                      shift_,         margin_.data(),     narrow_ ? narrowMargin_.data() : nullptr};
+  return SumsAndDoubts(tables, answers, rounded, largest, answered, units);
 }
 
 }  // namespace lisdor

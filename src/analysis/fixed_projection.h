@@ -43,10 +43,15 @@ class FixedProjection {
   // dimension k + 1 (0 on the padding), as in the file: bytes, widened to 16 bits as the
   // kernels load them, so that the table takes half the cache.
   alignas(64) std::array<int8_t, kSymptoms * kLanes * 2> pairs_{};
-  // The weights w * round(1000 * 2^shift_ / D[j + 1]) for w = 0..9, split in two 16-bit
-  // parts (at 10 j + w).
-  std::array<uint32_t, 2 * kSymptoms * 10> split_{};
+  // round(1000 * 2^shift_ / D) of each symptom's answer feature and of its complement: a
+  // weight is the answer (or its complement) times the step.
+  std::array<int32_t, kSymptoms> answerStep_{};
+  std::array<int32_t, kSymptoms> complementStep_{};
   std::array<int64_t, kLanes> margin_{};  // the proven bound, in units of 2^-shift_
+  // The same bounds in 32 bits, when the sums can also be rounded in 32 bits (a unit of
+  // 2^-15 to 2^-30, small bounds, high sums with room left): narrow_ tells.
+  std::array<int32_t, kLanes> narrowMargin_{};
+  bool narrow_ = false;
 };
 
 }  // namespace lisdor

@@ -2,7 +2,6 @@
 // the shortened selection) against the comparison by the definition, on many random cases.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -18,20 +17,7 @@ namespace {
 
 using test::ByDefinition;
 using test::DefinitionFromVector;
-
-const DotKernel kKernels[] = {DotKernel::Plain, DotKernel::Sse2, DotKernel::Avx2,
-                              DotKernel::Avx512};
-
-// Runs check with each kernel the processor offers selected, then goes back to the one before.
-void WithEveryKernel(const std::function<void(DotKernel)>& check) {
-  const DotKernel before = ActiveDotKernel();
-  for (DotKernel kernel : kKernels) {
-    if (!Supports(kernel)) continue;
-    SelectDotKernel(kernel);
-    check(kernel);
-  }
-  SelectDotKernel(before);
-}
+using test::WithEveryKernel;
 
 bool Same(const RemedyMatches& a, const RemedyMatches& b) {
   for (int i = 0; i < kMatchCount; ++i) {

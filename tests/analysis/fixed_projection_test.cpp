@@ -58,6 +58,8 @@ const Table kTables[] = {
        for (int j = 1; j <= kFeatureCount; ++j)
          t.SetDivisor(j, static_cast<int16_t>(j % 2 ? 1999 : 2001));
      }},
+    {"large divisors",  // units of 2^-31: rounded in 64 bits by every kernel
+     [](std::mt19937& r, PassageTable& t) { RandomTable(r, t, 20000, 12000, 128); }},
     {"negative divisors",
      [](std::mt19937& r, PassageTable& t) {
        RandomTable(r, t, 3000, 9000, 60);
@@ -67,7 +69,7 @@ const Table kTables[] = {
 };
 
 // The fixed point with its fallback gives the vector of the sums in double, on many random
-// profiles, and its fallback is taken where sums fall on a half.
+// profiles, with every kernel, and its fallback is taken where sums fall on a half.
 TEST(FixedProjection, GivesTheVectorOfTheSumsInDouble) {
   std::mt19937 random(11);
   for (const Table& table : kTables) {
@@ -75,20 +77,22 @@ TEST(FixedProjection, GivesTheVectorOfTheSumsInDouble) {
     table.fill(random, *passage);
     passage->Prepare();
     ASSERT_TRUE(passage->fixed.Ready()) << table.name;
-    int doubtful = 0;
-    for (int i = 0; i < 3000; ++i) {
-      const CaseProfile p = test::RandomProfile(random);
-      ASSERT_EQ(MakeProfileVector(p, *passage), MakeProfileVectorInDouble(p, *passage))
-          << table.name << " case " << i;
-      std::array<int64_t, 39> rounded{};
-      int largest = 0, answered = 0;
-      doubtful += passage->fixed.RoundedSums(p, rounded, largest, answered) != 0 ? 1 : 0;
-    }
-    if (std::string(table.name) == "halves") {
-      EXPECT_GT(doubtful, 1000);
-    } else if (std::string(table.name) == "test data") {
-      EXPECT_LT(doubtful, 300);
-    }
+    test::WithEveryKernel([&](DotKernel kernel) {
+      int doubtful = 0;
+      for (int i = 0; i < 3000; ++i) {
+        const CaseProfile p = test::RandomProfile(random);
+        ASSERT_EQ(MakeProfileVector(p, *passage), MakeProfileVectorInDouble(p, *passage))
+            << table.name << " " << DotKernelName(kernel) << " case " << i;
+        std::array<int64_t, 39> rounded{};
+        int largest = 0, answered = 0;
+        doubtful += passage->fixed.RoundedSums(p, rounded, largest, answered) != 0 ? 1 : 0;
+      }
+      if (std::string(table.name) == "halves") {
+        EXPECT_GT(doubtful, 1000) << DotKernelName(kernel);
+      } else if (std::string(table.name) == "test data") {
+        EXPECT_LT(doubtful, 300) << DotKernelName(kernel);
+      }
+    });
   }
 }
 
@@ -108,9 +112,9 @@ long double ExactSum(const CaseProfile& p, const PassageTable& t, int k) {
 }
 
 // On every table, for answers of 9 (the worst case the margin is proven for) and random
-// ones: the fixed sum of each component differs from the exact sum by no more than the
-// margin, and a component whose exact sum lies within the margin (less that difference) of
-// a half is sent to the sums in double, so the fixed point never rounds it.
+// ones, with every kernel: the fixed sum of each component differs from the exact sum by no
+// more than the margin, and a component whose exact sum lies within the margin (less that
+// difference) of a half is sent to the sums in double, so the fixed point never rounds it.
 TEST(FixedProjection, TheFixedSumStaysWithinTheMarginAndNearHalvesGoToTheFallback) {
   std::mt19937 random(17);
   int nearHalves = 0;
@@ -126,19 +130,23 @@ TEST(FixedProjection, TheFixedSumStaysWithinTheMarginAndNearHalvesGoToTheFallbac
       if (i % 4 == 0) {
         for (int s = 1; s <= kMaxSymptoms; ++s) p[s] = random() % 3 ? 9 : 0;
       }
-      std::array<int64_t, 39> rounded{}, units{};
-      int largest = 0, answered = 0;
-      const uint64_t doubtful = fixed.RoundedSums(p, rounded, largest, answered, &units);
-      for (int k = 1; k <= kDimensions; ++k) {
-        const long double exact = ExactSum(p, *passage, k) * unit;
-        const long double error = std::fabs(static_cast<long double>(units[k]) - exact);
-        ASSERT_LE(error, static_cast<long double>(fixed.Margin(k))) << table.name << " " << k;
-        const long double half = (std::floor(exact / unit) + 0.5L) * unit;
-        if (std::fabs(exact - half) <= fixed.Margin(k) - error) {
-          ++nearHalves;
-          ASSERT_TRUE((doubtful >> k) & 1) << table.name << " case " << i << " component " << k;
+      std::array<long double, kDimensions + 1> exact;
+      for (int k = 1; k <= kDimensions; ++k) exact[k] = ExactSum(p, *passage, k) * unit;
+      test::WithEveryKernel([&](DotKernel kernel) {
+        std::array<int64_t, 39> rounded{}, units{};
+        int largest = 0, answered = 0;
+        const uint64_t doubtful = fixed.RoundedSums(p, rounded, largest, answered, &units);
+        for (int k = 1; k <= kDimensions; ++k) {
+          const long double error = std::fabs(static_cast<long double>(units[k]) - exact[k]);
+          ASSERT_LE(error, static_cast<long double>(fixed.Margin(k))) << table.name << " " << k;
+          const long double half = (std::floor(exact[k] / unit) + 0.5L) * unit;
+          if (std::fabs(exact[k] - half) <= fixed.Margin(k) - error) {
+            ++nearHalves;
+            ASSERT_TRUE((doubtful >> k) & 1) << table.name << " " << DotKernelName(kernel)
+                                             << " case " << i << " component " << k;
+          }
         }
-      }
+      });
     }
   }
   EXPECT_GT(nearHalves, 50);

@@ -1,9 +1,11 @@
 #pragma once
 // Random cases, the selection of the ten best by swaps as first written and the whole
-// comparison by its definition, for the tests that hold the fast comparison against it.
+// comparison by its definition, for the tests that hold the fast comparison against it, with
+// each kernel the processor offers.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -11,9 +13,21 @@
 #include "analysis/answer_rules.h"
 #include "analysis/comparison.h"
 #include "analysis/remedy_data.h"
+#include "analysis/remedy_lanes.h"
 #include "questionnaire/case_state.h"
 
 namespace lisdor::test {
+
+// Runs check with each kernel the processor offers selected, then goes back to the one before.
+inline void WithEveryKernel(const std::function<void(DotKernel)>& check) {
+  const DotKernel before = ActiveDotKernel();
+  for (DotKernel kernel : {DotKernel::Plain, DotKernel::Sse2, DotKernel::Avx2, DotKernel::Avx512}) {
+    if (!Supports(kernel)) continue;
+    SelectDotKernel(kernel);
+    check(kernel);
+  }
+  SelectDotKernel(before);
+}
 
 // Each symptom answered 0..9 with a chance of a random number of tenths.
 inline CaseProfile RandomProfile(std::mt19937& random) {
