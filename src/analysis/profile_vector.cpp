@@ -2,9 +2,14 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/remedy_data.h"
 #include "analysis/remedy_lanes.h"
+
+#if LISDOR_X86_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace lisdor {
 
@@ -115,6 +120,86 @@ Finish(Rounded& v, int answered) {
   return out;
 }
 
+#if LISDOR_X86_KERNELS
+// Finish for the AVX2 and AVX-512 paths when every component is below 2^27 in size (so that
+// the centred ones are below 2^28, as Finish's own fast path asks): the same operations in
+// the same order, four components an instruction.
+// Components 4i + 1..4i + 4 of v, for i = 0..9: the last vector holds 37 and 38, then zeros.
+__attribute__((target("avx2"))) inline __m256i Four(const Rounded& v, int i) {
+  if (i < 9) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&v[1 + 4 * i]));
+  return _mm256_zextsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&v[37])));
+}
+
+__attribute__((target("avx2"))) bool Avx2Finish(const Rounded& v, int answered,
+                                                ProfileVector& out) {
+  const __m256i bias = _mm256_set1_epi64x(int64_t{1} << 27);
+  __m256i outside = _mm256_setzero_si256();
+  __m256i total = _mm256_setzero_si256();
+  for (int i = 0; i < 10; ++i) {
+    const __m256i x = Four(v, i);
+    outside = _mm256_or_si256(outside, _mm256_add_epi64(x, bias));
+    total = _mm256_add_epi64(total, x);
+  }
+  // Every component in -2^27..2^27-1 when no biased one has a bit from 2^28 up.
+  if (!_mm256_testz_si256(outside, _mm256_set1_epi64x(~((int64_t{1} << 28) - 1)))) return false;
+  const __m128i pairs = _mm_add_epi64(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
+  const int64_t mean = (_mm_cvtsi128_si64(pairs) + _mm_extract_epi64(pairs, 1)) / kDimensions;
+  const __m256i centre = _mm256_set1_epi64x(mean);
+  // The centred components narrowed to 32 bits, and the sum of their squares.
+  const __m256i evens = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  __m256i q = _mm256_setzero_si256();
+  alignas(16) int32_t centred[40];
+  for (int i = 0; i < 10; ++i) {
+    __m256i x = _mm256_sub_epi64(Four(v, i), centre);
+    if (i == 9) x = _mm256_blend_epi32(x, _mm256_setzero_si256(), 0xF0);
+    q = _mm256_add_epi64(q, _mm256_mul_epi32(x, x));
+    _mm_store_si128(reinterpret_cast<__m128i*>(centred + 4 * i),
+                    _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(x, evens)));
+  }
+  const __m128i squares = _mm_add_epi64(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+  const auto square = static_cast<uint64_t>(_mm_cvtsi128_si64(squares)) +
+                      static_cast<uint64_t>(_mm_extract_epi64(squares, 1));
+  double length = std::sqrt(static_cast<double>(square));
+  if (length < 1) length = 1;
+  const __m256d by = _mm256_set1_pd(length);
+  const __m256d scale = _mm256_set1_pd(10000.0);
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d up = _mm256_set1_pd(0.5);
+  const __m256d down = _mm256_set1_pd(-0.5);
+  __m128i rounded[10];
+  for (int i = 0; i < 10; ++i) {
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(centred + 4 * i));
+    const __m256d x = _mm256_div_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(c), scale), by);
+    const __m256d whole = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(x));
+    const __m256d fraction = _mm256_sub_pd(x, whole);
+    // whole + (fraction >= 0.5) - (fraction <= -0.5), exact in double.
+    const __m256d plus = _mm256_and_pd(_mm256_cmp_pd(fraction, up, _CMP_GE_OQ), one);
+    const __m256d minus = _mm256_and_pd(_mm256_cmp_pd(fraction, down, _CMP_LE_OQ), one);
+    rounded[i] = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(whole, plus), minus));
+  }
+  // Within -10000..10000 (no component is longer than the vector): packed to 16 bits as is.
+  alignas(16) int16_t words[40];
+  for (int i = 0; i < 10; i += 2) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(words + 4 * i), _mm_packs_epi32(rounded[i], rounded[i + 1]));
+  }
+  out.words[0] = static_cast<int16_t>(answered >= kMaxUsableAnswers ? kMaxUsableAnswers : answered);
+  std::memcpy(&out.words[1], words, kDimensions * sizeof(int16_t));
+  return true;
+}
+#endif
+
+// Finish by the kernel the comparisons use.
+ProfileVector FinishFast(Rounded& v, int answered) {
+#if LISDOR_X86_KERNELS
+  const DotKernel kernel = ActiveDotKernel();
+  ProfileVector out;
+  if ((kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512) && Avx2Finish(v, answered, out)) {
+    return out;
+  }
+#endif
+  return Finish(v, answered);
+}
+
 }  // namespace
 
 int AnsweredCount(const CaseProfile& answers) {
@@ -166,7 +251,7 @@ ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& 
     const int k = std::countr_zero(doubtful);
     v[k] = std::llround(ComponentSum(answers, largest, passage, k));
   }
-  return Finish(v, answered);
+  return FinishFast(v, answered);
 }
 
 }  // namespace lisdor
