@@ -308,6 +308,65 @@ bool FixedProjection::Build(const PassageTable& passage) {
 
 namespace {
 
+// Lists the answered symptoms (their byte below 128) and returns the largest answer (at
+// least 0). Inlined into the callers built for AVX2 too.
+[[gnu::always_inline]] inline int ListAnswered(const CaseProfile& answers, Answered& list) {
+  int8_t top = 0;  // bytes of 128 or more, negative as signed bytes, are not answered
+#pragma omp simd reduction(max : top)
+  for (int s = 0; s < FixedProjection::kSymptoms; ++s) {
+    const auto a = static_cast<int8_t>(answers.bytes[s]);
+    top = a > top ? a : top;
+  }
+  // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
+  // answered, listed from the table of the places of a byte's bits.
+  const BytePlaces& places = TheBytePlaces();
+  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native != std::endian::little;
+       ++s) {
+    list.symptom[list.count] = static_cast<int16_t>(s);
+    list.count += SignedAnswer(answers.bytes[s]) >= 0 ? 1 : 0;
+  }
+  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native == std::endian::little;
+       s += 8) {
+    uint64_t group = ~uint64_t{0};  // beyond the last symptom: not answered
+    if (s + 8 <= FixedProjection::kSymptoms) {
+      std::memcpy(&group, &answers.bytes[s], 8);
+    } else {
+      std::memcpy(&group, &answers.bytes[s], FixedProjection::kSymptoms % 8);
+    }
+    const uint64_t answeredTops = ~group & 0x8080808080808080u;
+    const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
+    list.count = AppendSetBits(places, bits, s, list.symptom.data(), list.count);
+  }
+  return top;
+}
+
+#if LISDOR_X86_KERNELS
+// The same, 32 symptoms an instruction: the bits of the answered ones from the bytes' signs.
+__attribute__((target("avx2"))) int Avx2ListAnswered(const CaseProfile& answers, Answered& list) {
+  static_assert(FixedProjection::kSymptoms > 256 && FixedProjection::kSymptoms <= 288);
+  const uint8_t* bytes = answers.bytes.data();
+  const BytePlaces& places = TheBytePlaces();
+  __m256i top = _mm256_setzero_si256();
+  for (int s = 0; s < FixedProjection::kSymptoms; s += 32) {
+    // The last block is read from 32 bytes before the end, its first bytes left out.
+    const int from = s + 32 <= FixedProjection::kSymptoms ? s : FixedProjection::kSymptoms - 32;
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + from));
+    top = _mm256_max_epi8(top, block);
+    const auto bits = static_cast<uint32_t>(~_mm256_movemask_epi8(block)) >> (s - from);
+    for (int b = 0; b < 4; ++b) {
+      list.count =
+          AppendSetBits(places, (bits >> (8 * b)) & 0xFFu, s + 8 * b, list.symptom.data(), list.count);
+    }
+  }
+  __m128i m = _mm_max_epi8(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+  m = _mm_max_epi8(m, _mm_srli_si128(m, 8));
+  m = _mm_max_epi8(m, _mm_srli_si128(m, 4));
+  m = _mm_max_epi8(m, _mm_srli_si128(m, 2));
+  m = _mm_max_epi8(m, _mm_srli_si128(m, 1));
+  return static_cast<int8_t>(_mm_cvtsi128_si32(m));
+}
+#endif
+
 // What RoundedSums reads of the projection.
 struct Tables {
   const int8_t* pairs;
@@ -329,39 +388,20 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
   const int8_t* pairs = tables.pairs;
   const int shift = tables.shift;
   Answered list;
-  int8_t top = 0;  // bytes of 128 or more, negative as signed bytes, are not answered
-#pragma omp simd reduction(max : top)
-  for (int s = 0; s < FixedProjection::kSymptoms; ++s) {
-    const auto a = static_cast<int8_t>(answers.bytes[s]);
-    top = a > top ? a : top;
-  }
-  // Eight symptoms at a time (bytes read as one little-endian word): a bit for each one
-  // answered (its byte below 128), listed from the table of the places of a byte's bits.
-  const BytePlaces& places = TheBytePlaces();
-  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native != std::endian::little;
-       ++s) {
-    list.symptom[list.count] = static_cast<int16_t>(s);
-    list.count += SignedAnswer(answers.bytes[s]) >= 0 ? 1 : 0;
-  }
-  for (int s = 0; s < FixedProjection::kSymptoms && std::endian::native == std::endian::little;
-       s += 8) {
-    uint64_t group = ~uint64_t{0};  // beyond the last symptom: not answered
-    if (s + 8 <= FixedProjection::kSymptoms) {
-      std::memcpy(&group, &answers.bytes[s], 8);
-    } else {
-      std::memcpy(&group, &answers.bytes[s], FixedProjection::kSymptoms % 8);
-    }
-    const uint64_t answeredTops = ~group & 0x8080808080808080u;
-    const auto bits = static_cast<unsigned>(((answeredTops >> 7) * 0x0102040810204080u) >> 56);
-    list.count = AppendSetBits(places, bits, s, list.symptom.data(), list.count);
-  }
+  const DotKernel kernel = ActiveDotKernel();
+#if LISDOR_X86_KERNELS
+  const int top = kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512
+                      ? Avx2ListAnswered(answers, list)
+                      : ListAnswered(answers, list);
+#else
+  const int top = ListAnswered(answers, list);
+#endif
   largest = top;
   answered = list.count;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
   SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
   alignas(64) int32_t lo[FixedProjection::kLanes];
   alignas(64) int32_t hi[FixedProjection::kLanes];
-  const DotKernel kernel = ActiveDotKernel();
   switch (kernel) {
 #if LISDOR_X86_KERNELS
     case DotKernel::Avx512:

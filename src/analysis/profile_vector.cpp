@@ -202,16 +202,19 @@ ProfileVector FinishFast(Rounded& v, int answered) {
 
 }  // namespace
 
+// The top bits of the bytes, eight bytes a word, counted with the processor's population
+// count where it has one.
+#if LISDOR_X86_KERNELS
+__attribute__((target_clones("popcnt", "default")))
+#endif
 int AnsweredCount(const CaseProfile& answers) {
-  // The top bits of the bytes, summed in bytes a block at a time (at most 255 each).
   int unanswered = 0;
-  for (int first = 0; first < kMaxSymptoms; first += 255) {
-    const int end = first + 255 < kMaxSymptoms ? first + 255 : kMaxSymptoms;
-    uint8_t block = 0;
-#pragma omp simd reduction(+ : block)
-    for (int s = first; s < end; ++s) block = static_cast<uint8_t>(block + (answers.bytes[s] >> 7));
-    unanswered += block;
+  for (int s = 0; s + 8 <= kMaxSymptoms; s += 8) {
+    uint64_t word;
+    std::memcpy(&word, &answers.bytes[s], 8);
+    unanswered += std::popcount(word & 0x8080808080808080u);
   }
+  for (int s = kMaxSymptoms / 8 * 8; s < kMaxSymptoms; ++s) unanswered += answers.bytes[s] >> 7;
   return kMaxSymptoms - unanswered;
 }
 
