@@ -63,10 +63,9 @@ ScoreSteps::ScoreSteps() {
       while (first_[k][z + 1] <= start) ++z;
       int inside = 0;
       while (z + inside + 1 <= kMaxScore && first_[k][z + inside + 1] < end) ++inside;
-      Bucket& bucket = buckets_[k][b];
-      bucket.below = static_cast<uint8_t>(z);
-      bucket.step = static_cast<int32_t>(inside > 0 ? first_[k][z + 1] : end);
-      bucket.crowded = inside > 1;
+      const int64_t step = inside > 0 ? first_[k][z + 1] : end;
+      buckets_[k][b] = static_cast<uint32_t>(z) << kBelowShift | (inside > 1 ? kCrowded : 0) |
+                       static_cast<uint32_t>(step - start);
     }
   }
 }

@@ -35,12 +35,11 @@ class ScoreSteps {
   // dot.
   int Score(long k, int64_t dot) const {
     if (dot < kLow || k == 0) return 0;
-    const int64_t d = dot < kTop ? dot : kTop;
-    const Bucket& b = buckets_[k][(d - kLow) >> kShift];
-    if (!b.crowded) return b.below + (d >= b.step ? 1 : 0);
-    int z = b.below;
-    while (d >= first_[k][z + 1]) ++z;
-    return z;
+    const auto at = static_cast<uint32_t>((dot < kTop ? dot : kTop) - kLow);
+    const uint32_t b = buckets_[k][at >> kShift];
+    const int z = static_cast<int>(b >> kBelowShift) + ((at & kInside) >= (b & kStepBits) ? 1 : 0);
+    if ((b & kCrowded) == 0) return z;
+    return Crowded(k, dot < kTop ? dot : kTop, static_cast<int>(b >> kBelowShift));
   }
 
   // The smallest dot that gives at least z (1..46) with weight k; kTop + 1 when none does.
@@ -54,20 +53,26 @@ class ScoreSteps {
  private:
   ScoreSteps();
 
-  static constexpr int kShift = 19;  // buckets of 2^19 dots
+  static constexpr int kShift = 20;  // buckets of 2^20 dots
   static constexpr int kBuckets = static_cast<int>(((kTop - kLow) >> kShift) + 1);
+  static constexpr uint32_t kInside = (uint32_t{1} << kShift) - 1;
+  // A bucket in 32 bits: the z of its first dot (kBelowShift up), whether it is crowded, and
+  // where its one step is from its first dot (1 << kShift when it holds none).
+  static constexpr uint32_t kStepBits = (uint32_t{2} << kShift) - 1;
+  static constexpr uint32_t kCrowded = uint32_t{1} << (kShift + 1);
+  static constexpr int kBelowShift = kShift + 2;
+
+  // The z of dot d (kLow..kTop) in a bucket that holds more than one step, from its first z:
+  // the steps are passed one by one (where r is close to 1).
+  int Crowded(long k, int64_t d, int z) const {
+    while (d >= first_[k][z + 1]) ++z;
+    return z;
+  }
 
   std::array<uint8_t, kMaxAnswers + 1> weight_{};
   // first_[k][z]: FirstDot, and after the last step a value no dot reaches.
   std::array<std::array<int64_t, kMaxScore + 2>, kMaxWeight + 1> first_{};
-  // A bucket: the z of its first dot, and its one step inside (or a dot beyond it); a
-  // crowded bucket holds more than one step (where r is close to 1), passed one by one.
-  struct Bucket {
-    int32_t step;
-    uint8_t below;
-    bool crowded;
-  };
-  std::array<std::array<Bucket, kBuckets>, kMaxWeight + 1> buckets_{};
+  std::array<std::array<uint32_t, kBuckets>, kMaxWeight + 1> buckets_{};
 };
 
 }  // namespace lisdor
