@@ -32,7 +32,8 @@ struct Candidates {
 };
 
 // The places of the selection by swaps, shortened: the first ten slots (0 where a slot was
-// not scored), then the later slots (from 0) that score above 0, in order, with their scores.
+// not scored), then the later slots (from 0) that score above 0 (or at least a score that the
+// tenth best reaches), in order, with their scores.
 struct Places {
   int count = 0;
   std::array<int16_t, kRemedySlots> slot;
@@ -47,16 +48,6 @@ struct Places {
     }
     this->count = wanted;
     return wanted;
-  }
-  // Slot s, scored v: a front place takes v, a later one is listed when v is above 0.
-  void Add(int16_t s, uint8_t v, int wanted) {
-    if (s < wanted) {
-      z[s] = v;
-      return;
-    }
-    slot[count] = s;
-    z[count] = v;
-    count += v != 0 ? 1 : 0;
   }
 };
 
@@ -110,17 +101,6 @@ void LowerBar(int count, int32_t bar, Candidates& c) {
   }
 }
 
-// How many remedies whose bit is set have at least m usable answers.
-int Reaching(const RemedyLanes& lanes, int m, const Candidates& c) {
-  const BytePlaces& places = TheBytePlaces();
-  int met = 0;
-  for (int g = 0; g < kLaneGroups; ++g) {
-    const unsigned both = c.above[g] & lanes.answered[g][m];
-    met += places.count[both & 0xFF] + places.count[both >> 8];
-  }
-  return met;
-}
-
 void ListCandidates(Candidates& c) {
   const BytePlaces& places = TheBytePlaces();
   c.count = 0;
@@ -130,22 +110,37 @@ void ListCandidates(Candidates& c) {
   }
 }
 
-void ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, const Candidates& c,
-                     int wanted, Places& out) {
+// Scores the candidates into the places: a slot among the first wanted takes its score, a
+// later one is listed when it scores least or more. Returns how many candidates have at
+// least as many usable answers as the patient.
+int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, const Candidates& c,
+                    int wanted, int least, Places& out) {
   const ScoreSteps& steps = ScoreSteps::Get();
+  const int n = patient.N();
+  int listed = out.count;
+  int reaching = 0;
   for (int i = 0; i < c.count; ++i) {
     const int16_t s = c.slot[i];
     const int32_t dot = c.dots[s];
     const int16_t rn = lanes.n[s + 1];
-    const long k = steps.Weight(patient.N() < rn ? patient.N() : rn);
-    out.Add(s, static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                                : ScoreByFormula(k, dot)),
-            wanted);
+    reaching += rn >= n ? 1 : 0;
+    const long k = steps.Weight(n < rn ? n : rn);
+    const auto z = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
+                                                                    : ScoreByFormula(k, dot));
+    if (s < wanted) {
+      out.z[s] = z;
+      continue;
+    }
+    out.slot[listed] = s;
+    out.z[listed] = z;
+    listed += z >= least ? 1 : 0;
   }
+  out.count = listed;
+  return reaching;
 }
 
 // The selection by swaps on a shortened list: the first ten places, then the later places
-// that score above 0. A later place that scores less than the tenth best score is never
+// that score above 0 or at least a score that the tenth best reaches. A later place that scores less than the tenth best score is never
 // chosen: at each of the ten steps some place left holds at least the tenth best score, and
 // the step takes the first place holding the highest score left. Nor is it ever moved: a
 // step swaps only the place being filled (one of the first ten) with the chosen one. So the
@@ -211,7 +206,7 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
   FindDots(patient, remedies, count, static_cast<int32_t>(ScoreSteps::kLow), c);
   ListCandidates(c);
   Places places;
-  ScoreCandidates(patient, remedies.lanes, c, 0, places);
+  ScoreCandidates(patient, remedies.lanes, c, 0, 1, places);
   std::array<uint8_t, kRemedySlots> z{};
   for (int i = 0; i < places.count; ++i) z[places.slot[i]] = places.z[i];
   return z;
@@ -221,7 +216,12 @@ std::array<int, kMatchCount> SelectTenBest(std::span<const uint8_t> z) {
   Places places;
   const int count = z.size() < kRemedySlots ? static_cast<int>(z.size()) : kRemedySlots;
   const int wanted = places.Front(count);
-  for (int s = 0; s < count; ++s) places.Add(static_cast<int16_t>(s), z[s], wanted);
+  for (int s = 0; s < wanted; ++s) places.z[s] = z[s];
+  for (int s = wanted; s < count; ++s) {
+    places.slot[places.count] = static_cast<int16_t>(s);
+    places.z[places.count] = z[s];
+    places.count += z[s] != 0 ? 1 : 0;
+  }
   return SelectAmong(places, wanted).remedy;
 }
 
@@ -234,22 +234,29 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
     // patient's own weight: no remedy weighs more, and a score never falls as the weight or
     // the dot grows. When ten remedies of that weight (as many usable answers as the
     // patient, or more) reach that bar, they score at least z0, so the tenth best score is
-    // at least z0 and a remedy below the bar cannot be among the ten: it is not scored.
-    // Otherwise every remedy that can score above 0 is.
+    // at least z0: a remedy below the bar cannot be among the ten and is not scored, and
+    // one that scores less than z0 is not listed. Otherwise every remedy that can score
+    // above 0 is.
     const ScoreSteps& steps = ScoreSteps::Get();
     const RemedyLanes& lanes = data.remedies.lanes;
     const bool barred = patient.N() <= kMaxUsableAnswers;
     const int32_t low = static_cast<int32_t>(ScoreSteps::kLow);
     int32_t bar = low;
+    int least = 1;
     if (barred) {
       const long own = steps.Weight(patient.N());
-      bar = static_cast<int32_t>(steps.FirstDot(own, steps.Score(own, kFirstBarDot)));
+      least = steps.Score(own, kFirstBarDot);
+      bar = static_cast<int32_t>(steps.FirstDot(own, least));
     }
     Candidates c;
     FindDots(patient, data.remedies, count, bar, c);
-    if (barred && Reaching(lanes, patient.N(), c) < kMatchCount) LowerBar(count, low, c);
     ListCandidates(c);
-    ScoreCandidates(patient, lanes, c, wanted, places);
+    if (ScoreCandidates(patient, lanes, c, wanted, least, places) < kMatchCount && barred) {
+      LowerBar(count, low, c);
+      ListCandidates(c);
+      places.Front(count);
+      ScoreCandidates(patient, lanes, c, wanted, 1, places);
+    }
   }
   RemedyMatches matches{};
   const Chosen chosen = SelectAmong(places, wanted);
