@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -155,86 +154,68 @@ int CompareInline(const Context& c, ChunkReader& reader, std::FILE* out) {
   return status;
 }
 
-// Workers take chunks in turn; the writer writes their answers in the order of the chunks.
-// At most a few chunks a worker are held at once, whatever the length of the input.
+// Each worker reads a chunk in its turn, compares it, then writes what is due: the worker
+// that finds the next chunk to write compared writes it, and those after it that are done
+// meanwhile, while the others go on reading and comparing. No thread waits on another but
+// for its turn to read, or when a few chunks a worker are read ahead of the writing, so that
+// the memory held does not grow with the length of the input.
 int CompareOnThreads(const Context& c, ChunkReader& reader, std::FILE* out, int jobs) {
-  std::mutex m;
-  std::condition_variable workReady, answerReady, roomFree;
-  std::deque<std::pair<long, Chunk>> work;
-  long line = 1;  // the number of the writer's next line
-  std::map<long, Answer> answers;
-  long queued = 0, written = 0;
-  bool allQueued = false;
+  std::mutex reading;  // held by the worker reading; guards queued
+  long queued = 0;     // the chunks read
+  std::mutex m;        // guards what follows
+  std::condition_variable roomFree;
+  std::map<long, Answer> done;  // compared, after a chunk not yet written
+  long written = 0;             // the chunks written
+  bool writing = false;         // some worker is writing
+  long line = 1;                // the number of the next line written
   int status = 0;
   const long window = 4L * jobs;
-  // Chunks and answers already written go back to be used again, so that their room is
-  // not taken from the system and given back for every chunk.
-  std::vector<Chunk> spareChunks;
+  // Answers already written go back to be used again, so that their room is not taken from
+  // the system and given back for every chunk.
   std::vector<TextBuffer> spareOut;
 
-  std::vector<std::thread> workers;
-  for (int i = 0; i < jobs; ++i) {
-    workers.emplace_back([&] {
-      for (;;) {
-        std::unique_lock lock(m);
-        workReady.wait(lock, [&] { return !work.empty() || allQueued; });
-        if (work.empty()) return;
-        auto [seq, chunk] = std::move(work.front());
-        work.pop_front();
-        Answer a;
-        if (!spareOut.empty()) {
-          a.out = std::move(spareOut.back());
-          spareOut.pop_back();
-        }
-        lock.unlock();
-        CompareChunk(c, chunk, a);
-        lock.lock();
-        answers.emplace(seq, std::move(a));
-        spareChunks.push_back(std::move(chunk));
-        answerReady.notify_all();
-      }
-    });
-  }
-  std::thread writer([&] {
+  const auto work = [&] {
+    Chunk chunk;  // the room of each worker's chunks
     for (;;) {
+      long seq = 0;
+      Answer a;
+      {
+        std::lock_guard turn(reading);
+        {
+          std::unique_lock lock(m);
+          roomFree.wait(lock, [&] { return queued - written < window; });
+          if (!spareOut.empty()) {
+            a.out = std::move(spareOut.back());
+            spareOut.pop_back();
+          }
+        }
+        if (!reader.Next(chunk)) return;
+        seq = queued++;
+      }
+      CompareChunk(c, chunk, a);
       std::unique_lock lock(m);
-      answerReady.wait(
-          lock, [&] { return answers.count(written) > 0 || (allQueued && written == queued); });
-      auto it = answers.find(written);
-      if (it == answers.end()) return;
-      Answer a = std::move(it->second);
-      answers.erase(it);
-      lock.unlock();
-      const bool refused = Write(a, line, out);
-      a.out.clear();
-      lock.lock();
-      spareOut.push_back(std::move(a.out));
-      if (refused) status = 2;
-      ++written;
-      roomFree.notify_all();
+      done.emplace(seq, std::move(a));
+      if (writing) continue;
+      writing = true;
+      for (auto it = done.find(written); it != done.end(); it = done.find(written)) {
+        Answer next = std::move(it->second);
+        done.erase(it);
+        lock.unlock();
+        const bool refused = Write(next, line, out);
+        next.out.clear();
+        lock.lock();
+        if (refused) status = 2;
+        spareOut.push_back(std::move(next.out));
+        ++written;
+        roomFree.notify_all();
+      }
+      writing = false;
     }
-  });
-
-  Chunk chunk;
-  while (reader.Next(chunk)) {
-    std::unique_lock lock(m);
-    roomFree.wait(lock, [&] { return queued - written < window; });
-    work.emplace_back(queued++, std::move(chunk));
-    workReady.notify_one();
-    chunk.clear();
-    if (!spareChunks.empty()) {
-      chunk = std::move(spareChunks.back());
-      spareChunks.pop_back();
-    }
-  }
-  {
-    std::lock_guard lock(m);
-    allQueued = true;
-  }
-  workReady.notify_all();
-  answerReady.notify_all();
+  };
+  std::vector<std::thread> workers;
+  for (int i = 1; i < jobs; ++i) workers.emplace_back(work);
+  work();  // the calling thread is one of the workers
   for (std::thread& t : workers) t.join();
-  writer.join();
   return status;
 }
 
