@@ -272,9 +272,8 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
 RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data) {
   CaseProfile copy = profile;
   ApplyAnswerRules(copy);
-  // Fewer than 11 usable answers: nothing scores, and the vector is not needed.
-  if (AnsweredCount(copy) < kMinComparedAnswers) return CompareVector(ProfileVector{}, data);
-  return CompareVector(MakeProfileVector(copy, data.passage), data);
+  // Fewer than 11 usable answers: nothing scores, and the sums are not needed.
+  return CompareVector(MakeProfileVector(copy, data.passage, kMinComparedAnswers), data);
 }
 
 }  // namespace lisdor

@@ -384,7 +384,7 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 uint64_t
 SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64_t, 39>& rounded,
-              int& largest, int& answered, std::array<int64_t, 39>* units) {
+              int& largest, int& answered, std::array<int64_t, 39>* units, int least) {
   const int8_t* pairs = tables.pairs;
   const int shift = tables.shift;
   Answered list;
@@ -398,6 +398,7 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
 #endif
   largest = top;
   answered = list.count;
+  if (answered < least) return 0;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
   SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
   alignas(64) int32_t lo[FixedProjection::kLanes];
@@ -448,10 +449,10 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
 
 uint64_t FixedProjection::RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded,
                                       int& largest, int& answered,
-                                      std::array<int64_t, 39>* units) const {
+                                      std::array<int64_t, 39>* units, int least) const {
   const Tables tables{pairs_.data(),  answerStep_.data(), complementStep_.data(),
                       shift_,         margin_.data(),     narrow_ ? narrowMargin_.data() : nullptr};
-  return SumsAndDoubts(tables, answers, rounded, largest, answered, units);
+  return SumsAndDoubts(tables, answers, rounded, largest, answered, units, least);
 }
 
 }  // namespace lisdor

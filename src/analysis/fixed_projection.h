@@ -27,9 +27,11 @@ class FixedProjection {
   // rounded[k] = round(S[k]) for k = 1..38 from the answers, with the largest answer and the
   // number answered; a component that must be worked out in double has its bit k set in the
   // result (all of them when some answer is above 9, beyond the proven bound).
-  // units, when given, receives the sums themselves (units[k] for k = 1..38).
+  // units, when given, receives the sums themselves (units[k] for k = 1..38). With fewer
+  // than least symptoms answered nothing is summed: 0, largest and answered only.
   uint64_t RoundedSums(const CaseProfile& answers, std::array<int64_t, 39>& rounded, int& largest,
-                       int& answered, std::array<int64_t, 39>* units = nullptr) const;
+                       int& answered, std::array<int64_t, 39>* units = nullptr,
+                       int least = 0) const;
 
   // The sums are in units of 2^-Shift(); Margin(k) bounds, in those units, how far the sum of
   // component k (1..38) can be from the exact one for any answers 0..9.

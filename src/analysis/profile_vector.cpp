@@ -242,13 +242,18 @@ ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const Passag
   return Finish(v, counts.answered);
 }
 
-ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage) {
-  if (!passage.fixed.Ready()) return MakeProfileVectorInDouble(answers, passage);
-  Rounded v{};
+ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage,
+                                int least) {
+  if (!passage.fixed.Ready()) {
+    if (least > 0 && AnsweredCount(answers) < least) return ProfileVector{};
+    return MakeProfileVectorInDouble(answers, passage);
+  }
+  Rounded v;
   int largest = 0, answered = 0;
   // Only bits 1..38 name components.
-  uint64_t doubtful = passage.fixed.RoundedSums(answers, v, largest, answered) &
+  uint64_t doubtful = passage.fixed.RoundedSums(answers, v, largest, answered, nullptr, least) &
                       (((uint64_t{1} << kDimensions) - 1) << 1);
+  if (answered < least) return ProfileVector{};
   // A sum too close to a rounding boundary for the fixed point is made in double.
   for (; doubtful != 0; doubtful &= doubtful - 1) {
     const int k = std::countr_zero(doubtful);

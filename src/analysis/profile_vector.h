@@ -30,7 +30,9 @@ int AnsweredCount(const CaseProfile& answers);
 
 // Reduces 278 answers (a byte of 128 or more reads as not answered) with the projection:
 // in fixed point when the table has it ready, the same vector as MakeProfileVectorInDouble.
-ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage);
+// With fewer than least symptoms answered, the empty vector (N = 0) without the sums.
+ProfileVector MakeProfileVector(const CaseProfile& answers, const PassageTable& passage,
+                                int least = 0);
 
 // The same by the definition, the sums in double.
 ProfileVector MakeProfileVectorInDouble(const CaseProfile& answers, const PassageTable& passage);
