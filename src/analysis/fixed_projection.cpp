@@ -342,11 +342,16 @@ namespace {
 
 #if LISDOR_X86_KERNELS
 // The same, 32 symptoms an instruction: the bits of the answered ones from the bytes' signs.
-__attribute__((target("avx2"))) int Avx2ListAnswered(const CaseProfile& answers, Answered& list) {
+// The count is kept in a register and grown by population counts, so that no load of a
+// count follows the stores of the places.
+__attribute__((target("avx2,popcnt"))) int Avx2ListAnswered(const CaseProfile& answers,
+                                                            Answered& list) {
   static_assert(FixedProjection::kSymptoms > 256 && FixedProjection::kSymptoms <= 288);
   const uint8_t* bytes = answers.bytes.data();
   const BytePlaces& places = TheBytePlaces();
   __m256i top = _mm256_setzero_si256();
+  int count = 0;
+  int16_t* out = list.symptom.data();
   for (int s = 0; s < FixedProjection::kSymptoms; s += 32) {
     // The last block is read from 32 bytes before the end, its first bytes left out.
     const int from = s + 32 <= FixedProjection::kSymptoms ? s : FixedProjection::kSymptoms - 32;
@@ -354,10 +359,14 @@ __attribute__((target("avx2"))) int Avx2ListAnswered(const CaseProfile& answers,
     top = _mm256_max_epi8(top, block);
     const auto bits = static_cast<uint32_t>(~_mm256_movemask_epi8(block)) >> (s - from);
     for (int b = 0; b < 4; ++b) {
-      list.count =
-          AppendSetBits(places, (bits >> (8 * b)) & 0xFFu, s + 8 * b, list.symptom.data(), list.count);
+      const unsigned byte = (bits >> (8 * b)) & 0xFFu;
+      const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(places.at[byte].data()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count),
+                       _mm_add_epi16(at, _mm_set1_epi16(static_cast<int16_t>(s + 8 * b))));
+      count += _mm_popcnt_u32(byte);
     }
   }
+  list.count = count;
   __m128i m = _mm_max_epi8(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
   m = _mm_max_epi8(m, _mm_srli_si128(m, 8));
   m = _mm_max_epi8(m, _mm_srli_si128(m, 4));
