@@ -206,12 +206,6 @@ void RemedyLanes::Set(int slot, const ProfileVector& v) {
     cell[1] = v.words[2 * p + 2];
   }
   n[slot] = v.N();
-  const auto bit = static_cast<uint16_t>(1u << l);
-  uint16_t* bits = answered[g].data();
-#pragma omp simd
-  for (int m = 0; m <= kMaxUsableAnswers; ++m) {
-    bits[m] = static_cast<uint16_t>((bits[m] & ~bit) | (v.N() >= m ? bit : 0));
-  }
   squares[slot] = SquareSum(v);
   if (squares[slot] > mostSquares) mostSquares = squares[slot];
 }

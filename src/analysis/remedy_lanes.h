@@ -43,8 +43,6 @@ struct RemedyLanes {
   std::array<int16_t, kLaneSlots + 1> n{};        // element 0 unused
   std::array<uint64_t, kLaneSlots + 1> squares{};  // element 0 unused
   uint64_t mostSquares = 0;  // at least the largest of squares
-  // Bit l of answered[g][m]: slot 16 g + l + 1 has at least m usable answers (m = 0..30).
-  std::array<std::array<uint16_t, kMaxUsableAnswers + 1>, kLaneGroups> answered{};
 
   void Set(int slot, const ProfileVector& v);
 
