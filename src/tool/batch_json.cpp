@@ -59,7 +59,8 @@ BatchJson::BatchJson(int remedyCount, const RemedyName& nameOf, const ChanceTabl
   longestLine_ = described_.slot + kMatchCount * (remedy_.slot + score_.slot) + kBlock + 3;
 }
 
-void BatchJson::AppendLine(int described, const RemedyMatches* matches, TextBuffer& out) const {
+__attribute__((target_clones("avx2", "default"))) void BatchJson::AppendLine(
+    int described, const RemedyMatches* matches, TextBuffer& out) const {
   char* w = out.Room(longestLine_);
   w = PutPiece(w, described_.Piece(described), described_.slot, described_.sizes[described]);
   if (matches != nullptr) {
