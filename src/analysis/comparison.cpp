@@ -22,8 +22,8 @@ namespace {
 // weight reach in nearly every case while most remedies stay below it.
 constexpr int64_t kFirstBarDot = 20000000;
 
-// The dots of the patient with every slot, a bit for each remedy (slot below the remedy
-// count) whose dot reaches a bar, and those remedies' slots (from 0) in order.
+// The dots of the patient with every slot, a bit for each slot whose dot reaches a bar, and
+// the slots (from 0) of the remedies among them, in order.
 struct Candidates {
   alignas(64) std::array<int32_t, kLaneSlots> dots;
   std::array<uint16_t, kLaneGroups> above;
@@ -87,26 +87,27 @@ void FindDots(const ProfileVector& patient, const RemedyTable& remedies, int cou
       group = static_cast<uint16_t>(dot >= bar ? group | bit : group & ~bit);
     }
   }
-  for (int g = 0; g < kLaneGroups; ++g) {
-    c.above[g] = static_cast<uint16_t>(c.above[g] & RemedySlots(g, count));
-  }
 }
 
 // The bits again from the dots for a lower bar.
-void LowerBar(int count, int32_t bar, Candidates& c) {
+void LowerBar(int32_t bar, Candidates& c) {
   for (int g = 0; g < kLaneGroups; ++g) {
     unsigned bits = 0;
     for (int l = 0; l < kLaneWidth; ++l) bits |= (c.dots[g * kLaneWidth + l] >= bar ? 1u : 0u) << l;
-    c.above[g] = static_cast<uint16_t>(bits & RemedySlots(g, count));
+    c.above[g] = static_cast<uint16_t>(bits);
   }
 }
 
-void ListCandidates(Candidates& c) {
+// Lists the slots whose bit is set among the first count (the remedies'). Each group's bits
+// are read whole: a byte of them read alone, just after they were written, would wait for
+// the write to reach the cache.
+void ListCandidates(int count, Candidates& c) {
   const BytePlaces& places = TheBytePlaces();
   c.count = 0;
   for (int g = 0; g < kLaneGroups; ++g) {
-    c.count = AppendSetBits(places, c.above[g] & 0xFF, g * kLaneWidth, c.slot.data(), c.count);
-    c.count = AppendSetBits(places, c.above[g] >> 8, g * kLaneWidth + 8, c.slot.data(), c.count);
+    const unsigned bits = c.above[g] & RemedySlots(g, count);
+    c.count = AppendSetBits(places, bits & 0xFF, g * kLaneWidth, c.slot.data(), c.count);
+    c.count = AppendSetBits(places, bits >> 8, g * kLaneWidth + 8, c.slot.data(), c.count);
   }
 }
 
@@ -204,7 +205,7 @@ std::array<uint8_t, kRemedySlots> ScoreRemedies(const ProfileVector& patient,
   if (count > kRemedySlots) count = kRemedySlots;
   Candidates c;
   FindDots(patient, remedies, count, static_cast<int32_t>(ScoreSteps::kLow), c);
-  ListCandidates(c);
+  ListCandidates(count, c);
   Places places;
   ScoreCandidates(patient, remedies.lanes, c, 0, 1, places);
   std::array<uint8_t, kRemedySlots> z{};
@@ -250,10 +251,10 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
     }
     Candidates c;
     FindDots(patient, data.remedies, count, bar, c);
-    ListCandidates(c);
+    ListCandidates(count, c);
     if (ScoreCandidates(patient, lanes, c, wanted, least, places) < kMatchCount && barred) {
-      LowerBar(count, low, c);
-      ListCandidates(c);
+      LowerBar(low, c);
+      ListCandidates(count, c);
       places.Front(count);
       ScoreCandidates(patient, lanes, c, wanted, 1, places);
     }
