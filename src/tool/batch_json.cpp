@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "analysis/remedy_lanes.h"
 #include "tool/compare_command.h"
 
 namespace lisdor::tool {
@@ -59,8 +60,11 @@ BatchJson::BatchJson(int remedyCount, const RemedyName& nameOf, const ChanceTabl
   longestLine_ = described_.slot + kMatchCount * (remedy_.slot + score_.slot) + kBlock + 3;
 }
 
-__attribute__((target_clones("avx2", "default"))) void BatchJson::AppendLine(
-    int described, const RemedyMatches* matches, TextBuffer& out) const {
+// On x86-64 also built for AVX2, chosen at load time: the blocks copied in fewer instructions.
+#if LISDOR_X86_KERNELS
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BatchJson::AppendLine(int described, const RemedyMatches* matches, TextBuffer& out) const {
   char* w = out.Room(longestLine_);
   w = PutPiece(w, described_.Piece(described), described_.slot, described_.sizes[described]);
   if (matches != nullptr) {
