@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -18,9 +19,10 @@ int ScoreIndex(const ProfileVector& patient, const ProfileVector& remedy) {
 
 namespace {
 
-// The dot at which the first bar is set: r = 0.2, which ten remedies of the patient's own
-// weight reach in nearly every case while most remedies stay below it.
-constexpr int64_t kFirstBarDot = 20000000;
+// The dots at which the bars are set, highest first: r = 0.22, which ten remedies of the
+// patient's own weight reach in most cases while most remedies stay below it, then 0.2,
+// reached in nearly every case.
+constexpr int64_t kBarDots[] = {22000000, 20000000};
 
 // The dots of the patient with every slot, a bit for each slot whose dot reaches a bar, and
 // the slots (from 0) of the remedies among them, in order.
@@ -141,12 +143,12 @@ int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, cons
 }
 
 // The selection by swaps on a shortened list: the first ten places, then the later places
-// that score above 0 or at least a score that the tenth best reaches. A later place that scores less than the tenth best score is never
-// chosen: at each of the ten steps some place left holds at least the tenth best score, and
-// the step takes the first place holding the highest score left. Nor is it ever moved: a
-// step swaps only the place being filled (one of the first ten) with the chosen one. So the
-// selection on the shortened list, which keeps the order of its places, is the same as on
-// the whole list; and a score below the tenth best may be missing (0) from scores.
+// that score above 0 or at least a score that the tenth best reaches. A later place that scores
+// less than the tenth best score is never chosen: at each of the ten steps some place left holds at
+// least the tenth best score, and the step takes the first place holding the highest score left.
+// Nor is it ever moved: a step swaps only the place being filled (one of the first ten) with the
+// chosen one. So the selection on the shortened list, which keeps the order of its places, is the
+// same as on the whole list; and a score below the tenth best may be missing (0) from scores.
 Chosen SelectAmong(Places& p, int wanted) {
   Chosen chosen;
   if (p.count <= 64) {
@@ -236,27 +238,37 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
     // the dot grows. When ten remedies of that weight (as many usable answers as the
     // patient, or more) reach that bar, they score at least z0, so the tenth best score is
     // at least z0: a remedy below the bar cannot be among the ten and is not scored, and
-    // one that scores less than z0 is not listed. Otherwise every remedy that can score
-    // above 0 is.
+    // one that scores less than z0 is not listed. Otherwise the next bar is tried, and
+    // after the last every remedy that can score above 0 is scored.
     const ScoreSteps& steps = ScoreSteps::Get();
     const RemedyLanes& lanes = data.remedies.lanes;
     const bool barred = patient.N() <= kMaxUsableAnswers;
-    const int32_t low = static_cast<int32_t>(ScoreSteps::kLow);
-    int32_t bar = low;
+    const long own = steps.Weight(patient.N());
+    size_t tried = 0;
+    int32_t bar = std::numeric_limits<int32_t>::max();
     int least = 1;
-    if (barred) {
-      const long own = steps.Weight(patient.N());
-      least = steps.Score(own, kFirstBarDot);
-      bar = static_cast<int32_t>(steps.FirstDot(own, least));
-    }
+    bool lowest = false;
+    // The next bar below the one set (a bar no lower is passed over), else the lowest.
+    const auto nextBar = [&] {
+      const int32_t above = bar;
+      while (barred && tried < std::size(kBarDots)) {
+        least = steps.Score(own, kBarDots[tried++]);
+        bar = static_cast<int32_t>(steps.FirstDot(own, least));
+        if (bar < above) return;
+      }
+      least = 1;
+      bar = static_cast<int32_t>(ScoreSteps::kLow);
+      lowest = true;
+    };
+    nextBar();
     Candidates c;
     FindDots(patient, data.remedies, count, bar, c);
     ListCandidates(count, c);
-    if (ScoreCandidates(patient, lanes, c, wanted, least, places) < kMatchCount && barred) {
-      LowerBar(low, c);
+    while (ScoreCandidates(patient, lanes, c, wanted, least, places) < kMatchCount && !lowest) {
+      nextBar();
+      LowerBar(bar, c);
       ListCandidates(count, c);
       places.Front(count);
-      ScoreCandidates(patient, lanes, c, wanted, 1, places);
     }
   }
   RemedyMatches matches{};

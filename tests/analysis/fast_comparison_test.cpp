@@ -95,56 +95,63 @@ ProfileVector PairPatient(int n) {
 }
 
 // The comparison skips the remedies below a bar that ten remedies of the patient's weight
-// reach. Remedies around that bar, around the lowest scoring dot and around the steps, with
-// as many usable answers as the patient or fewer, and nine, ten or eleven of the patient's
-// weight at the bar or just above it: the ten best are those of the definition.
+// reach (the bar of r = 0.22, else that of 0.2, else none). Remedies around either bar,
+// around the lowest scoring dot and around the steps, with as many usable answers as the
+// patient or fewer, and nine, ten or eleven of the patient's weight at the bar or just above
+// it: the ten best are those of the definition.
 TEST(FastComparison, RemediesAroundTheBarGiveTheResultsOfTheDefinition) {
   const ScoreSteps& steps = ScoreSteps::Get();
   std::mt19937 random(21);
   for (int patientN : {11, 12, 17, 23, 30}) {
     const long own = ScoreWeight(patientN);
-    const int64_t bar = steps.FirstDot(own, steps.Score(own, 20000000));
-    for (int reaching : {9, 10, 11}) {
-      for (int round = 0; round < 8; ++round) {
-        std::vector<int64_t> dots;
-        std::vector<int> n;
-        auto add = [&](int64_t dot, int answers) {
-          dots.push_back(dot);
-          n.push_back(answers);
-        };
-        // The remedies of the patient's weight that reach the bar, on it or just above.
-        for (int i = 0; i < reaching; ++i) add(bar + static_cast<int64_t>(random() % 3), patientN);
-        // Just below the bar at full weight; in odd rounds also above it with fewer answers
-        // (in even rounds no other remedy reaches the bar).
-        const bool others = round % 2 != 0;
-        const int64_t top = others ? ScoreSteps::kTop : bar - 1;
-        for (int i = 0; i < 12; ++i) add(bar - 1 - static_cast<int64_t>(random() % 3), 30);
-        for (int i = 0; i < 12 && others; ++i) {
-          add(bar + static_cast<int64_t>(random() % 4000000), 11 + static_cast<int>(random() % 19));
+    for (int64_t barDot : {22000000, 20000000}) {
+      const int64_t bar = steps.FirstDot(own, steps.Score(own, barDot));
+      for (int reaching : {9, 10, 11}) {
+        for (int round = 0; round < 8; ++round) {
+          std::vector<int64_t> dots;
+          std::vector<int> n;
+          auto add = [&](int64_t dot, int answers) {
+            dots.push_back(dot);
+            n.push_back(answers);
+          };
+          // The remedies of the patient's weight that reach the bar, on it or just above.
+          for (int i = 0; i < reaching; ++i)
+            add(bar + static_cast<int64_t>(random() % 3), patientN);
+          // Just below the bar at full weight; in odd rounds also above it with fewer answers
+          // (in even rounds no other remedy reaches the bar).
+          const bool others = round % 2 != 0;
+          const int64_t top = others ? ScoreSteps::kTop : bar - 1;
+          for (int i = 0; i < 12; ++i) add(bar - 1 - static_cast<int64_t>(random() % 3), 30);
+          for (int i = 0; i < 12 && others; ++i) {
+            add(bar + static_cast<int64_t>(random() % 4000000),
+                11 + static_cast<int>(random() % 19));
+          }
+          // The lowest scoring dot and the steps of the lower weights.
+          for (int64_t d : {ScoreSteps::kLow - 1, ScoreSteps::kLow, ScoreSteps::kLow + 1})
+            add(d, 30);
+          for (int i = 0; i < 40; ++i) {
+            const int m = 11 + static_cast<int>(random() % 20);
+            const int64_t step =
+                steps.FirstDot(ScoreWeight(m), 1 + static_cast<int>(random() % 20));
+            if (step <= top) add(step - static_cast<int64_t>(random() % 2), m);
+          }
+          while (dots.size() < 398) {
+            add(std::min<int64_t>(top, static_cast<int64_t>(random() % 30000000) - 5000000), 30);
+          }
+          // Mixed, so that the ties fall in every order.
+          for (size_t i = dots.size() - 1; i > 0; --i) {
+            const size_t j = random() % (i + 1);
+            std::swap(dots[i], dots[j]);
+            std::swap(n[i], n[j]);
+          }
+          const auto data = DotTable(dots, n);
+          const ProfileVector patient = PairPatient(patientN);
+          WithEveryKernel([&](DotKernel kernel) {
+            ASSERT_TRUE(Same(CompareVector(patient, *data), DefinitionFromVector(patient, *data)))
+                << DotKernelName(kernel) << " N " << patientN << " bar " << barDot << " reaching "
+                << reaching << " round " << round;
+          });
         }
-        // The lowest scoring dot and the steps of the lower weights.
-        for (int64_t d : {ScoreSteps::kLow - 1, ScoreSteps::kLow, ScoreSteps::kLow + 1}) add(d, 30);
-        for (int i = 0; i < 40; ++i) {
-          const int m = 11 + static_cast<int>(random() % 20);
-          const int64_t step = steps.FirstDot(ScoreWeight(m), 1 + static_cast<int>(random() % 20));
-          if (step <= top) add(step - static_cast<int64_t>(random() % 2), m);
-        }
-        while (dots.size() < 398) {
-          add(std::min<int64_t>(top, static_cast<int64_t>(random() % 30000000) - 5000000), 30);
-        }
-        // Mixed, so that the ties fall in every order.
-        for (size_t i = dots.size() - 1; i > 0; --i) {
-          const size_t j = random() % (i + 1);
-          std::swap(dots[i], dots[j]);
-          std::swap(n[i], n[j]);
-        }
-        const auto data = DotTable(dots, n);
-        const ProfileVector patient = PairPatient(patientN);
-        WithEveryKernel([&](DotKernel kernel) {
-          ASSERT_TRUE(Same(CompareVector(patient, *data), DefinitionFromVector(patient, *data)))
-              << DotKernelName(kernel) << " N " << patientN << " reaching " << reaching
-              << " round " << round;
-        });
       }
     }
   }
