@@ -19,7 +19,6 @@ namespace lisdor {
 namespace {
 
 constexpr int kLimb = 15;  // a weight splits into a high part and 15 low bits
-constexpr int64_t kLimbHalf = int64_t{1} << (kLimb - 1);
 // A weight (answer times step) stays below this, so that its high part fits 16 bits.
 constexpr int64_t kMaxWeight = (int64_t{1} << 30) - (int64_t{1} << 16);
 constexpr int kMaxAnswer = 9;
@@ -30,7 +29,7 @@ struct Answered {
   int count = 0;
   std::array<int16_t, FixedProjection::kSymptoms + 8> symptom;  // room for a last group of 8
   // For symptom s: the low parts of its two weights as one word (the answer's first), and
-  // the high parts; a weight f is lo + hi * 2^15 with lo in -2^14..2^14-1.
+  // the high parts; a weight f is lo + hi * 2^15 with lo in 0..2^15-1.
   std::array<int32_t, FixedProjection::kSymptoms> low;
   std::array<int32_t, FixedProjection::kSymptoms> high;
 
@@ -42,12 +41,11 @@ struct Answered {
 
 // The split weights of every symptom, eight symptoms an instruction where the processor has
 // vectors: the answer a times the step of its feature and largest - a times the step of the
-// complement, each below 2^30. A symptom not answered gets meaningless words (wrapped
-// unsigned products), never read.
+// complement, each below 2^30, as their low 15 bits and the rest. A symptom not answered gets
+// meaningless words (wrapped unsigned products), never read.
 [[gnu::always_inline]] inline void SplitWeights(const uint8_t* answers, int largest,
                                                 const int32_t* answerStep,
                                                 const int32_t* complementStep, Answered& list) {
-  constexpr uint32_t kHalf = uint32_t{1} << (kLimb - 1);
   constexpr uint32_t kLowBits = (uint32_t{1} << kLimb) - 1;
   const auto top = static_cast<uint32_t>(largest);
 #pragma omp simd
@@ -55,15 +53,34 @@ struct Answered {
     const uint32_t a = answers[s];
     const uint32_t first = a * static_cast<uint32_t>(answerStep[s]);
     const uint32_t second = (top - a) * static_cast<uint32_t>(complementStep[s]);
-    // lo = the low 15 bits taken as -2^14..2^14-1, hi = (f - lo) / 2^15.
-    const uint32_t lo1 = ((first + kHalf) & kLowBits) - kHalf;
-    const uint32_t lo2 = ((second + kHalf) & kLowBits) - kHalf;
-    const uint32_t hi1 = static_cast<uint32_t>(static_cast<int32_t>(first - lo1) >> kLimb);
-    const uint32_t hi2 = static_cast<uint32_t>(static_cast<int32_t>(second - lo2) >> kLimb);
-    list.low[s] = static_cast<int32_t>((lo1 & 0xFFFFu) | (lo2 << 16));
-    list.high[s] = static_cast<int32_t>((hi1 & 0xFFFFu) | (hi2 << 16));
+    list.low[s] = static_cast<int32_t>((first & kLowBits) | ((second & kLowBits) << 16));
+    list.high[s] = static_cast<int32_t>(((first >> kLimb) & 0xFFFFu) | (second >> kLimb << 16));
   }
 }
+
+#if LISDOR_X86_KERNELS
+// The same in AVX2 instructions, eight symptoms a step (the last step overlaps the one before).
+__attribute__((target("avx2"))) void Avx2SplitWeights(const uint8_t* answers, int largest,
+                                                      const int32_t* answerStep,
+                                                      const int32_t* complementStep,
+                                                      Answered& list) {
+  const __m256i top = _mm256_set1_epi32(largest);
+  const __m256i lowBits = _mm256_set1_epi32((1 << kLimb) - 1);
+  for (int step = 0; step < FixedProjection::kSymptoms; step += 8) {
+    const int s = step + 8 <= FixedProjection::kSymptoms ? step : FixedProjection::kSymptoms - 8;
+    const __m256i a = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(answers + s)));
+    const __m256i first = _mm256_mullo_epi32(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(answerStep + s)));
+    const __m256i second = _mm256_mullo_epi32(_mm256_sub_epi32(top, a),
+                                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(complementStep + s)));
+    const __m256i low = _mm256_blend_epi16(_mm256_and_si256(first, lowBits),
+                                           _mm256_slli_epi32(_mm256_and_si256(second, lowBits), 16), 0xAA);
+    const __m256i high = _mm256_blend_epi16(_mm256_srli_epi32(first, kLimb),
+                                            _mm256_slli_epi32(_mm256_srli_epi32(second, kLimb), 16), 0xAA);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(&list.low[s]), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(&list.high[s]), high);
+  }
+}
+#endif
 
 // The two limbs' sums of the answered symptoms, 16-bit coefficients times 16-bit parts of
 // the weights, one pair of features a multiply-add.
@@ -290,8 +307,8 @@ bool FixedProjection::Build(const PassageTable& passage) {
   }
   narrow_ = shift_ >= kLimb && shift_ <= 30;
   for (int k = 0; k < kDimensions; ++k) {
-    // A low part is below 2^14 in size, a high part below |w step| / 2^15 + 2.
-    const double low = static_cast<double>(sizes[k]) * kLimbHalf;
+    // A low part is below 2^15, a high part below |w step| / 2^15 + 2.
+    const double low = static_cast<double>(sizes[k]) * (1 << kLimb);
     const double high = terms[k] * kMaxAnswer / (1 << kLimb) + 2.0 * static_cast<double>(sizes[k]);
     if (low >= 0x7FFFFFFF || high >= 0x7FFFFFFF) return false;
     margin_[k] =
@@ -409,7 +426,15 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
   answered = list.count;
   if (answered < least) return 0;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
+#if LISDOR_X86_KERNELS
+  if (kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512) {
+    Avx2SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
+  } else {
+    SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
+  }
+#else
   SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
+#endif
   alignas(64) int32_t lo[FixedProjection::kLanes];
   alignas(64) int32_t hi[FixedProjection::kLanes];
   switch (kernel) {

@@ -185,8 +185,12 @@ TEST(FixedProjection, IsNotUsedWhereItCannotBeExact) {
   all.bytes.fill(9);
   all[1] = 0;
   EXPECT_EQ(MakeProfileVector(all, *passage), MakeProfileVectorInDouble(all, *passage));
-  // Answers above 9 (a damaged record) are beyond the bound: made in double.
-  for (int j = 1; j <= kFeatureCount; ++j) passage->SetDivisor(j, 10000);
+  // Answers above 9 (a damaged record) are beyond the bound: made in double. (Coefficients
+  // of -100 everywhere: the low parts' sums stay within 32 bits.)
+  for (int j = 1; j <= kFeatureCount; ++j) {
+    passage->SetDivisor(j, 10000);
+    for (int k = 1; k <= kDimensions; ++k) passage->SetCoefficient(j, k, -100);
+  }
   passage->Prepare();
   ASSERT_TRUE(passage->fixed.Ready());
   all[7] = 100;
