@@ -73,8 +73,8 @@ const ResultTexts& Texts() {
 }
 
 // Which of the bounds 0.001, 0.01, 0.1, 1, 10 and 20 (%) a chance p falls between: 0 below
-// the first, 6 from the last on. Counted without branches, as the uncertainty is chosen
-// below: the results page writes ten rows for every comparison.
+// the first, 6 from the last on. Counted without branches: the results page writes ten rows
+// for every comparison, with chances that no branch predictor guesses.
 int ChanceClass(double p) {
   return 6 - (p < 0.001) - (p < 0.01) - (p < 0.1) - (p < 1) - (p < 10) - (p < 20);
 }
