@@ -48,7 +48,7 @@ struct Places {
       slot[s] = static_cast<int16_t>(s);
       z[s] = 0;
     }
-    this->count = wanted;
+    count = wanted;
     return wanted;
   }
 };
@@ -148,7 +148,7 @@ int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, cons
 // least the tenth best score, and the step takes the first place holding the highest score left.
 // Nor is it ever moved: a step swaps only the place being filled (one of the first ten) with the
 // chosen one. So the selection on the shortened list, which keeps the order of its places, is the
-// same as on the whole list; and a score below the tenth best may be missing (0) from scores.
+// same as on the whole list; and a score below the tenth best may be missing (0) from the places.
 Chosen SelectAmong(Places& p, int wanted) {
   Chosen chosen;
   if (p.count <= 64) {
