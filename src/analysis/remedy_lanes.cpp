@@ -223,9 +223,15 @@ void RemedyLanes::Dots(const ProfileVector& patient, int32_t atLeast, int32_t* d
   }
 }
 
+// Each pair of squares summed in 32 bits first (at most 2^31, unsigned), as a 16-bit
+// multiply-add makes them.
 uint64_t SquareSum(const ProfileVector& v) {
   uint64_t q = 0;
-  for (int k = 1; k <= 38; ++k) q += static_cast<uint64_t>(int64_t{v.words[k]} * v.words[k]);
+#pragma omp simd reduction(+ : q)
+  for (int p = 0; p < kLanePairs; ++p) {
+    const int32_t a = v.words[2 * p + 1], b = v.words[2 * p + 2];
+    q += static_cast<uint32_t>(a * a) + static_cast<uint32_t>(b * b);
+  }
   return q;
 }
 
