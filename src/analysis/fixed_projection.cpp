@@ -416,9 +416,8 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
   Answered list;
   const DotKernel kernel = ActiveDotKernel();
 #if LISDOR_X86_KERNELS
-  const int top = kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512
-                      ? Avx2ListAnswered(answers, list)
-                      : ListAnswered(answers, list);
+  const bool avx2 = WithAvx2(kernel);
+  const int top = avx2 ? Avx2ListAnswered(answers, list) : ListAnswered(answers, list);
 #else
   const int top = ListAnswered(answers, list);
 #endif
@@ -427,7 +426,7 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
   if (answered < least) return 0;
   if (top > kMaxAnswer) return ~uint64_t{0} << 1;
 #if LISDOR_X86_KERNELS
-  if (kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512) {
+  if (avx2) {
     Avx2SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
   } else {
     SplitWeights(answers.bytes.data(), top, tables.answerStep, tables.complementStep, list);
@@ -457,7 +456,7 @@ SumsAndDoubts(const Tables& tables, const CaseProfile& answers, std::array<int64
     for (int k = 0; k < kDimensions; ++k) (*units)[k + 1] = (int64_t{hi[k]} << kLimb) + lo[k];
   }
 #if LISDOR_X86_KERNELS
-  if (tables.narrowMargin != nullptr && (kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512)) {
+  if (avx2 && tables.narrowMargin != nullptr) {
     return Avx2Round(lo, hi, shift, tables.narrowMargin, rounded);
   }
 #endif

@@ -191,9 +191,8 @@ __attribute__((target("avx2"))) bool Avx2Finish(const Rounded& v, int answered,
 // Finish by the kernel the comparisons use.
 ProfileVector FinishFast(Rounded& v, int answered) {
 #if LISDOR_X86_KERNELS
-  const DotKernel kernel = ActiveDotKernel();
   ProfileVector out;
-  if ((kernel == DotKernel::Avx2 || kernel == DotKernel::Avx512) && Avx2Finish(v, answered, out)) {
+  if (WithAvx2(ActiveDotKernel()) && Avx2Finish(v, answered, out)) {
     return out;
   }
 #endif

@@ -36,6 +36,9 @@ bool Supports(DotKernel k);
 // test it); one the processor does not run selects Plain.
 DotKernel ActiveDotKernel();
 void SelectDotKernel(DotKernel k);
+// Whether the kernel's comparison also takes the AVX2 forms of the other steps (the
+// projection, its rounding and finish): AVX2 and AVX-512, whose processors have AVX2.
+inline bool WithAvx2(DotKernel k) { return k == DotKernel::Avx2 || k == DotKernel::Avx512; }
 
 struct RemedyLanes {
   // pairs[group][pair][lane][2]: components 2p+1, 2p+2 of slot group * 16 + lane + 1.
