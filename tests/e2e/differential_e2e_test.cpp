@@ -36,11 +36,7 @@ class DifferentialJourney : public test::JourneyTest {};
 TEST_F(DifferentialJourney, ARecalledRemedyThenASymptomToExamineGradedAndComparedAgain) {
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
   test::TmuxSession tmux(dir_.path().string(), lisdor + "; echo EXIT=$?; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("F1 Début"));
-  tmux.SendKeys("F1");
-  ASSERT_TRUE(tmux.WaitFor("Profil de : "));
-  tmux.SendKeys("F2");
-  ASSERT_TRUE(tmux.WaitFor("-=- Les remèdes connus -=-"));
+  ASSERT_NO_FATAL_FAILURE(test::OpenKnownRemedies(tmux));
   // The first remedy of the list, whatever it is.
   const std::string remedy = FirstField(tmux.Capture()[1]);
   ASSERT_FALSE(remedy.empty());

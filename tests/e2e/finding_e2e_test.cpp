@@ -15,11 +15,7 @@ class FindingJourney : public test::JourneyTest {};
 TEST_F(FindingJourney, SearchGradeReviewMarkCompareAndReadARemedy) {
   const std::string lisdor = std::string(LISDOR_BINARY_DIR) + "/lisdor";
   test::TmuxSession tmux(dir_.path().string(), lisdor + "; echo EXIT=$?; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("F1 Début"));
-  tmux.SendKeys("F1");
-  ASSERT_TRUE(tmux.WaitFor("Profil de : "));
-  tmux.SendKeys("F2");
-  ASSERT_TRUE(tmux.WaitFor("-=- Les remèdes connus -=-"));
+  ASSERT_NO_FATAL_FAILURE(test::OpenKnownRemedies(tmux));
   tmux.SendKeys("puls");  // letters in a row: to Pulsatilla, shown on the frame
   ASSERT_TRUE(tmux.WaitFor("═ puls ═"));
   tmux.SendKeys("Enter");

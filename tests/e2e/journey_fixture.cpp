@@ -45,4 +45,12 @@ void OpenSymptomPage(TmuxSession& tmux, const std::string& name) {
   ASSERT_TRUE(tmux.WaitFor("Page 7"));
 }
 
+void OpenKnownRemedies(TmuxSession& tmux) {
+  ASSERT_TRUE(tmux.WaitFor("F1 Début"));
+  tmux.SendKeys("F1");
+  ASSERT_TRUE(tmux.WaitFor("Profil de : "));
+  tmux.SendKeys("F2");
+  ASSERT_TRUE(tmux.WaitFor("-=- Les remèdes connus -=-"));
+}
+
 }  // namespace lisdor::test

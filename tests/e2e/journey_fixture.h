@@ -31,4 +31,7 @@ std::string InstallStandInSpooler(const std::filesystem::path& folder);
 // From the welcome screen to the first symptom page of a new case for the patient name.
 void OpenSymptomPage(TmuxSession& tmux, const std::string& name);
 
+// From the welcome screen to the list of the known remedies (F1, then F2 on the name).
+void OpenKnownRemedies(TmuxSession& tmux);
+
 }  // namespace lisdor::test
