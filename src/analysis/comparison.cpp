@@ -6,7 +6,12 @@
 #include <limits>
 #include <utility>
 
+#if LISDOR_X86_KERNELS
+#include <immintrin.h>
+#endif
+
 #include "analysis/answer_rules.h"
+#include "analysis/remedy_lanes.h"
 #include "analysis/score_steps.h"
 #include "analysis/set_bits.h"
 
@@ -142,6 +147,48 @@ int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, cons
   return reaching;
 }
 
+#if LISDOR_X86_KERNELS
+// The selection when no first-ten place scores as much as the tenth best: every place that a
+// step moves (from the first ten) then scores less than each place chosen, so no listed place
+// moves before it is chosen, and the ten are the listed places in order of score, equal ones
+// in their order. The rank of a listed place is the number of listed places that score more,
+// plus those before it that score the same: one compare of all of them a place. False, and
+// nothing chosen, when some first-ten place scores as much as the tenth best, or when the
+// listed places are fewer than ten or more than 32.
+__attribute__((target("avx2,popcnt"))) bool Avx2SelectListed(const Places& p, int wanted,
+                                                             Chosen& chosen) {
+  const int listed = p.count - wanted;
+  if (wanted != kMatchCount || listed < kMatchCount || listed > 32) return false;
+  const __m256i index =
+      _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                       22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+  // The listed scores (at most 46), and -1 beyond the last place, below every score.
+  const __m256i beyond = _mm256_cmpgt_epi8(index, _mm256_set1_epi8(static_cast<char>(listed - 1)));
+  const __m256i z = _mm256_or_si256(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&p.z[kMatchCount])), beyond);
+  // A rank of 10 or more is written to the places after the ten, left unread.
+  std::array<int16_t, 32> slot;
+  std::array<uint8_t, 32> score;
+  for (int i = 0; i < listed; ++i) {
+    const uint8_t own = p.z[kMatchCount + i];
+    const __m256i v = _mm256_set1_epi8(static_cast<char>(own));
+    const auto higher = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(z, v)));
+    const auto same = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(z, v)));
+    const int r = _mm_popcnt_u32(higher) + _mm_popcnt_u32(same & ((uint32_t{1} << i) - 1));
+    slot[r] = p.slot[kMatchCount + i];
+    score[r] = own;
+  }
+  uint8_t front = 0;
+  for (int s = 0; s < kMatchCount; ++s) front = p.z[s] > front ? p.z[s] : front;
+  if (front >= score[kMatchCount - 1]) return false;
+  for (int s = 0; s < kMatchCount; ++s) {
+    chosen.remedy[s] = slot[s] + 1;
+    chosen.z[s] = score[s];
+  }
+  return true;
+}
+#endif
+
 // The selection by swaps on a shortened list: the first ten places, then the later places
 // that score above 0 or at least a score that the tenth best reaches. A later place that scores
 // less than the tenth best score is never chosen: at each of the ten steps some place left holds at
@@ -151,6 +198,9 @@ int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, cons
 // same as on the whole list; and a score below the tenth best may be missing (0) from the places.
 Chosen SelectAmong(Places& p, int wanted) {
   Chosen chosen;
+#if LISDOR_X86_KERNELS
+  if (WithAvx2(ActiveDotKernel()) && Avx2SelectListed(p, wanted, chosen)) return chosen;
+#endif
   if (p.count <= 64) {
     // The places left that hold each score, as the bits of a word, and the scores held. The
     // scores are taken from the highest down: the places that hold one are taken in order

@@ -64,35 +64,46 @@ TEST(SelectTenBest, AllEqualGivesTheFirstTen) {
 }
 
 TEST(SelectTenBest, ManyTiesGiveWhatTheSelectionBySwapsGives) {
-  std::mt19937 random(7);
-  for (int round = 0; round < 50; ++round) {
-    std::vector<uint8_t> z(398);
-    for (uint8_t& v : z) v = static_cast<uint8_t>(random() % (round % 2 ? 4 : 47));
-    EXPECT_EQ(SelectTenBest(z), test::SelectBySwaps(z)) << "round " << round;
-  }
+  test::WithEveryKernel([](DotKernel kernel) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+      std::vector<uint8_t> z(398);
+      for (uint8_t& v : z) v = static_cast<uint8_t>(random() % (round % 2 ? 4 : 47));
+      EXPECT_EQ(SelectTenBest(z), test::SelectBySwaps(z))
+          << DotKernelName(kernel) << " round " << round;
+    }
+  });
 }
 
 // Few remedies above 0 among zeros (the selection works on the first ten places and the later
-// ones above 0): fewer than ten of them, about as many as the listed places that fit in one
-// word (64 with the first ten) or more, with few distinct scores so that the first ten places
-// and the places around the tenth best score tie.
+// ones above 0): fewer than ten of them, ten to 32 (which the selection takes in order of score
+// when no first-ten place scores as much as the tenth best), about as many as the listed places
+// that fit in one word (64 with the first ten) or more, with few distinct scores so that the
+// first ten places and the places around the tenth best score tie.
 TEST(SelectTenBest, FewScoresAboveZeroGiveWhatTheSelectionBySwapsGives) {
-  std::mt19937 random(11);
-  for (int above : {0, 1, 5, 9, 10, 11, 20, 40, 53, 54, 55, 56, 90}) {
-    for (int distinct : {1, 2, 3, 46}) {
-      for (int round = 0; round < 40; ++round) {
-        std::vector<uint8_t> z(398, 0);
-        // In odd rounds the first ten places all score, so that they tie among themselves.
-        const int firstTen = round % 2 ? 10 : 0;
-        for (int i = 0; i < firstTen; ++i) z[i] = static_cast<uint8_t>(1 + random() % distinct);
-        for (int i = 0; i < above; ++i) {
-          z[10 + random() % 388] = static_cast<uint8_t>(1 + random() % distinct);
+  test::WithEveryKernel([](DotKernel kernel) {
+    std::mt19937 random(11);
+    for (int above : {0, 1, 5, 9, 10, 11, 20, 32, 33, 40, 53, 54, 55, 56, 90}) {
+      for (int distinct : {1, 2, 3, 46}) {
+        for (int round = 0; round < 40; ++round) {
+          std::vector<uint8_t> z(398, 0);
+          // In odd rounds the first ten places all score, so that they tie among themselves;
+          // in every fourth round one of them scores, so that it may tie the tenth best.
+          if (round % 2 != 0) {
+            for (int i = 0; i < 10; ++i) z[i] = static_cast<uint8_t>(1 + random() % distinct);
+          } else if (round % 4 == 0) {
+            z[random() % 10] = static_cast<uint8_t>(1 + random() % distinct);
+          }
+          for (int i = 0; i < above; ++i) {
+            z[10 + random() % 388] = static_cast<uint8_t>(1 + random() % distinct);
+          }
+          ASSERT_EQ(SelectTenBest(z), test::SelectBySwaps(z))
+              << DotKernelName(kernel) << ": " << above << " above 0, " << distinct
+              << " scores, round " << round;
         }
-        ASSERT_EQ(SelectTenBest(z), test::SelectBySwaps(z))
-            << above << " above 0, " << distinct << " scores, round " << round;
       }
     }
-  }
+  });
 }
 
 TEST(CompareProfile, NothingAnsweredGivesTenAtFiftyPercent) {
