@@ -125,23 +125,27 @@ int ScoreCandidates(const ProfileVector& patient, const RemedyLanes& lanes, cons
                     int wanted, int least, Places& out) {
   const ScoreSteps& steps = ScoreSteps::Get();
   const int n = patient.N();
+  // The weight of the usable answers on both sides is the lower of the two sides' own: a
+  // weight never falls as the answers grow.
+  const long own = steps.Weight(n);
+  const int count = c.count;
+  const int16_t* slots = c.slot.data();
+  const int32_t* dots = c.dots.data();
+  int16_t* outSlot = out.slot.data();
+  uint8_t* outZ = out.z.data();
   int listed = out.count;
   int reaching = 0;
-  for (int i = 0; i < c.count; ++i) {
-    const int16_t s = c.slot[i];
-    const int32_t dot = c.dots[s];
-    const int16_t rn = lanes.n[s + 1];
-    reaching += rn >= n ? 1 : 0;
-    const long k = steps.Weight(n < rn ? n : rn);
-    const auto z = static_cast<uint8_t>(k <= ScoreSteps::kMaxWeight ? steps.Score(k, dot)
-                                                                    : ScoreByFormula(k, dot));
-    if (s < wanted) {
-      out.z[s] = z;
-      continue;
-    }
-    out.slot[listed] = s;
-    out.z[listed] = z;
-    listed += z >= least ? 1 : 0;
+  for (int i = 0; i < count; ++i) {
+    const int s = slots[i];
+    const int32_t dot = dots[s];  // a candidate's dot reaches the lowest bar, kLow
+    reaching += lanes.n[s + 1] >= n ? 1 : 0;
+    const long k = lanes.weight[s + 1] < own ? lanes.weight[s + 1] : own;
+    const int z = k <= ScoreSteps::kMaxWeight ? steps.ScoreFromLow(k, dot) : ScoreByFormula(k, dot);
+    // A slot among the first wanted keeps its place; a later one is listed.
+    const bool front = s < wanted;
+    outSlot[listed] = static_cast<int16_t>(s);
+    outZ[front ? s : listed] = static_cast<uint8_t>(z);
+    listed += !front && z >= least ? 1 : 0;
   }
   out.count = listed;
   return reaching;

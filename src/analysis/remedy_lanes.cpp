@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "analysis/score_steps.h"
+
 #if LISDOR_X86_KERNELS
 #include <immintrin.h>
 #endif
@@ -206,6 +208,7 @@ void RemedyLanes::Set(int slot, const ProfileVector& v) {
     cell[1] = v.words[2 * p + 2];
   }
   n[slot] = v.N();
+  weight[slot] = static_cast<int16_t>(ScoreWeight(v.N()));
   squares[slot] = SquareSum(v);
   if (squares[slot] > mostSquares) mostSquares = squares[slot];
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The remedies' vectors laid out for the comparison: components in pairs, sixteen remedies
 // side by side, so that one pass of 16-bit multiplies with 32-bit sums gives the dot
-// products of a patient with sixteen remedies at once. Also each remedy's N and the sum of
-// the squares of its components, which tells whether a 32-bit dot can overflow.
+// products of a patient with sixteen remedies at once. Also each remedy's N, the score weight
+// of its N, and the sum of the squares of its components, which tells whether a 32-bit dot
+// can overflow.
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,7 @@ struct RemedyLanes {
   // pairs[group][pair][lane][2]: components 2p+1, 2p+2 of slot group * 16 + lane + 1.
   alignas(64) std::array<int16_t, kLaneGroups * kLanePairs * kLaneWidth * 2> pairs{};
   std::array<int16_t, kLaneSlots + 1> n{};        // element 0 unused
+  std::array<int16_t, kLaneSlots + 1> weight{};   // the score weight of n, element 0 unused
   std::array<uint64_t, kLaneSlots + 1> squares{};  // element 0 unused
   uint64_t mostSquares = 0;  // at least the largest of squares
 

@@ -35,6 +35,11 @@ class ScoreSteps {
   // dot.
   int Score(long k, int64_t dot) const {
     if (dot < kLow || k == 0) return 0;
+    return ScoreFromLow(k, dot);
+  }
+
+  // The same for a dot of kLow or more: the buckets of weight 0 give 0 there.
+  int ScoreFromLow(long k, int64_t dot) const {
     const auto at = static_cast<uint32_t>((dot < kTop ? dot : kTop) - kLow);
     const uint32_t b = buckets_[k][at >> kShift];
     const int z = static_cast<int>(b >> kBelowShift) + ((at & kInside) >= (b & kStepBits) ? 1 : 0);
@@ -64,7 +69,7 @@ class ScoreSteps {
 
   // The z of dot d (kLow..kTop) in a bucket that holds more than one step, from its first z:
   // the steps are passed one by one (where r is close to 1).
-  int Crowded(long k, int64_t d, int z) const {
+  [[gnu::noinline]] int Crowded(long k, int64_t d, int z) const {
     while (d >= first_[k][z + 1]) ++z;
     return z;
   }

@@ -174,6 +174,28 @@ TEST(FastComparison, APatientWithFewerThanElevenAnswersGetsTheFirstTen) {
   EXPECT_TRUE(Same(CompareProfile(tenAnswered, *random398), ByDefinition(tenAnswered, *random398)));
 }
 
+// The weight of a pair is the lower of the two sides' own weights. Usable answers from none
+// to far beyond 30 on both sides (as a vector from elsewhere may hold) take the score steps or
+// the formula as the definition does.
+TEST(FastComparison, AnyUsableAnswersOnEitherSideGiveTheResultsOfTheDefinition) {
+  std::mt19937 random(5);
+  const int answers[] = {-3, 0, 10, 11, 17, 30, 31, 45, 200, 32767};
+  for (int patientN : answers) {
+    std::vector<int64_t> dots;
+    std::vector<int> n;
+    for (int i = 0; i < 398; ++i) {
+      dots.push_back(ScoreSteps::kLow + static_cast<int64_t>(random() % 60000000));
+      n.push_back(answers[random() % std::size(answers)]);
+    }
+    const auto data = DotTable(dots, n);
+    WithEveryKernel([&](DotKernel kernel) {
+      ASSERT_TRUE(Same(CompareVector(PairPatient(patientN), *data),
+                       DefinitionFromVector(PairPatient(patientN), *data)))
+          << DotKernelName(kernel) << " N " << patientN;
+    });
+  }
+}
+
 // Dots one below, on and one above every step of every weight, and the lowest scoring dot
 // with its neighbours, give the formula's score with every kernel.
 TEST(FastComparison, ScoresAtTheStepsAreThoseOfTheFormula) {
