@@ -14,6 +14,11 @@ void Implication(CaseProfile& answers, int a, int b);
 // Applies the 56 rules in their fixed order (later rules see what earlier ones set).
 void ApplyAnswerRules(CaseProfile& answers);
 
+// A copy of answers with the rules applied, the same as ApplyAnswerRules gives. Where the
+// comparison takes the AVX2 forms, 32 answers an instruction: the copy is written in whole
+// vectors, which the projection's wide reads then take without waiting.
+CaseProfile RuledCopy(const CaseProfile& answers);
+
 // The symptoms 1..278 answered (0 included) once the rules are applied to a copy of answers:
 // the count that the comparison weighs.
 int AnsweredAfterRules(const CaseProfile& answers);

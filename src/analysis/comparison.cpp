@@ -337,8 +337,7 @@ RemedyMatches CompareVector(const ProfileVector& patient, const RemedyData& data
 }
 
 RemedyMatches CompareProfile(const CaseProfile& profile, const RemedyData& data) {
-  CaseProfile copy = profile;
-  ApplyAnswerRules(copy);
+  const CaseProfile copy = RuledCopy(profile);
   // Fewer than 11 usable answers: nothing scores, and the sums are not needed.
   return CompareVector(MakeProfileVector(copy, data.passage, kMinComparedAnswers), data);
 }

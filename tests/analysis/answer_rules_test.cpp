@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "analysis/random_cases.h"
 #include "tables_fixture.h"
 
 namespace lisdor {
@@ -61,6 +64,31 @@ TEST(AnswerRules, RulesActingBackwardsAndPairsSharingASymptom) {
   EXPECT_EQ(p[232], 0);
   // Symptoms outside every rule are left alone.
   EXPECT_EQ(p[7], kNotAnswered);
+}
+
+// The rules made in one step on every answer give what the rules one after the other give:
+// random profiles of every density, with every byte value (grades above 9 and every byte of
+// 128 or more for not answered), and the symptoms of each rule set in every way.
+TEST(RuledCopy, GivesWhatTheRulesInOrderGiveWithEveryKernel) {
+  std::vector<CaseProfile> profiles;
+  std::mt19937 random(3);
+  const uint8_t values[] = {0, 1, 4, 9, 10, 127, 128, 200, 255};
+  for (int round = 0; round < 3000; ++round) {
+    CaseProfile p;
+    const int density = static_cast<int>(random() % 11);
+    for (int s = 1; s <= kMaxSymptoms; ++s) {
+      if (static_cast<int>(random() % 10) >= density) continue;
+      p[s] = round % 3 == 0 ? static_cast<uint8_t>(random()) : values[random() % std::size(values)];
+    }
+    profiles.push_back(p);
+  }
+  test::WithEveryKernel([&](DotKernel kernel) {
+    for (size_t i = 0; i < profiles.size(); ++i) {
+      CaseProfile want = profiles[i];
+      ApplyAnswerRules(want);
+      ASSERT_EQ(RuledCopy(profiles[i]), want) << DotKernelName(kernel) << " profile " << i;
+    }
+  });
 }
 
 }  // namespace
