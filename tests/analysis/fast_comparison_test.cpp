@@ -176,7 +176,7 @@ TEST(FastComparison, APatientWithFewerThanElevenAnswersGetsTheFirstTen) {
 
 // The weight of a pair is the lower of the two sides' own weights. Usable answers from none
 // to far beyond 30 on both sides (as a vector from elsewhere may hold) take the score steps or
-// the formula as the definition does.
+// the formula as the definition does, also for dots around and above the top of the steps.
 TEST(FastComparison, AnyUsableAnswersOnEitherSideGiveTheResultsOfTheDefinition) {
   std::mt19937 random(5);
   const int answers[] = {-3, 0, 10, 11, 17, 30, 31, 45, 200, 32767};
@@ -184,7 +184,10 @@ TEST(FastComparison, AnyUsableAnswersOnEitherSideGiveTheResultsOfTheDefinition) 
     std::vector<int64_t> dots;
     std::vector<int> n;
     for (int i = 0; i < 398; ++i) {
-      dots.push_back(ScoreSteps::kLow + static_cast<int64_t>(random() % 60000000));
+      const int64_t top = ScoreSteps::kTop - 1 + static_cast<int64_t>(random() % 3);
+      dots.push_back(i % 13 == 0   ? top
+                     : i % 17 == 0 ? 300000000
+                                   : ScoreSteps::kLow + static_cast<int64_t>(random() % 60000000));
       n.push_back(answers[random() % std::size(answers)]);
     }
     const auto data = DotTable(dots, n);
