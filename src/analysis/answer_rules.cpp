@@ -245,11 +245,7 @@ bool NamedByAnswerRule(int s) {
 }
 
 int AnsweredAfterRules(const CaseProfile& answers) {
-  CaseProfile copy = answers;
-  ApplyAnswerRules(copy);
-  int answered = 0;
-  for (int s = 1; s <= kMaxSymptoms; ++s) answered += SignedAnswer(copy[s]) >= 0;
-  return answered;
+  return AnsweredCount(RuledCopy(answers));
 }
 
 }  // namespace lisdor

@@ -137,19 +137,12 @@ Explanation Explain(const CaseProfile& answers, const CaseProfile& known,
   return e;
 }
 
-// What the comparison sees: the answers with the rules applied.
-CaseProfile Known(const CaseProfile& answers) {
-  CaseProfile known = answers;
-  ApplyAnswerRules(known);
-  return known;
-}
-
 }  // namespace
 
 Explanation ExplainCase(const CaseProfile& answers, const RemedyMatches& matches,
                         const RemedyData& data, const RemedyAnswers& profileOf, int symptomCount) {
   symptomCount = std::clamp(symptomCount, 0, kMaxSymptoms);
-  const CaseProfile known = Known(answers);
+  const CaseProfile known = RuledCopy(answers);  // what the comparison sees
   const ProfileVector patient = MakeProfileVector(known, data.passage);
   bool leads = false;
   const std::vector<int> remedies = CandidateRemedies(matches, data, patient, leads);
@@ -160,7 +153,7 @@ Explanation ExplainChosen(const CaseProfile& answers, const std::vector<int>& re
                           const RemedyData& data, const RemedyAnswers& profileOf,
                           int symptomCount) {
   symptomCount = std::clamp(symptomCount, 0, kMaxSymptoms);
-  const CaseProfile known = Known(answers);
+  const CaseProfile known = RuledCopy(answers);  // what the comparison sees
   const ProfileVector patient = MakeProfileVector(known, data.passage);
   std::vector<int> kept = remedies;
   if (kept.size() > static_cast<size_t>(kCandidateCount)) kept.resize(kCandidateCount);

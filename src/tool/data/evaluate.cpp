@@ -116,9 +116,7 @@ Evaluation Evaluate(const EvaluationData& data, uint64_t seed) {
       e.selfWinners.push_back(matches[0].remedy);
     }
     // How many remedies share the best score of this case.
-    CaseProfile copy = own;
-    ApplyAnswerRules(copy);
-    const ProfileVector p = MakeProfileVector(copy, r.passage);
+    const ProfileVector p = MakeProfileVector(RuledCopy(own), r.passage);
     int shared = 0;
     for (int k = 1; k <= r.remedyCount; ++k) {
       shared += ScoreIndex(p, r.remedies.Vector(k)) == matches[0].z;

@@ -30,8 +30,7 @@ bool ComesFirst(const EvaluationData& data, const CaseProfile& c, int remedy,
 
 // The next symptoms in questionnaire order that the case does not tell, even through a rule.
 std::vector<int> InOrder(const CaseProfile& c) {
-  CaseProfile known = c;
-  ApplyAnswerRules(known);
+  const CaseProfile known = RuledCopy(c);
   std::vector<int> next;
   for (int s = 1; s <= kMaxSymptoms && static_cast<int>(next.size()) < kMaxAskedSymptoms; ++s) {
     if (known[s] == kNotAnswered) next.push_back(s);

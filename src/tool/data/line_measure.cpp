@@ -28,10 +28,8 @@ struct Outcomes {
 
 // The score of remedy over the best other remedy for the case (negative when it is behind).
 int Margin(const RemedyData& r, const CaseProfile& c, int remedy) {
-  CaseProfile copy = c;
-  ApplyAnswerRules(copy);
   const std::array<uint8_t, kRemedySlots> z =
-      ScoreRemedies(MakeProfileVector(copy, r.passage), r.remedies, r.remedyCount);
+      ScoreRemedies(MakeProfileVector(RuledCopy(c), r.passage), r.remedies, r.remedyCount);
   int best = 0;
   for (int k = 1; k <= r.remedyCount; ++k) {
     if (k != remedy) best = std::max(best, static_cast<int>(z[static_cast<size_t>(k - 1)]));
